@@ -1,0 +1,23 @@
+# The two commands of the README. Each one installs what is missing, configures and builds with all cores.
+JOBS      := $(shell nproc)
+GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+BUILD     := build
+ASAN      := build-asan
+FUZZ      := build-fuzz
+
+.PHONY: run test deps build
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	@cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@./$(BUILD)/app/casino $(ARGS)
+
+test: build
+	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
+	@bash scripts/sanitized-tests.sh $(ASAN) $(JOBS)
+	@bash scripts/fuzz.sh $(FUZZ) $(JOBS)

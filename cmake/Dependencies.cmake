@@ -1,0 +1,15 @@
+# Every library here comes from a Debian package installed by scripts/install-deps.sh.
+find_package(Threads REQUIRED)
+find_package(Boost 1.81 EXACT REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
+
+if(CASINO_BUILD_TESTS)
+    find_package(GTest REQUIRED)
+endif()
+if(CASINO_BUILD_BENCH)
+    find_package(benchmark REQUIRED)
+endif()
