@@ -1,0 +1,124 @@
+#include "platform/engine/Engine.h"
+#include "platform/testing/TestDriver.h"
+
+#include <gtest/gtest.h>
+
+using engine::Node;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+class NodeTests : public testing::Test {
+protected:
+    engine::TestDriver driver;
+    Node& root = driver.GetEngine().CreateRoot("Board");
+};
+
+TEST_F(NodeTests, FindsByPathIncludingInactiveNodes) {
+    Node& panel = root.CreateChild("BetPanel");
+    Node& button = panel.CreateChild("ButtonTai");
+    panel.SetActive(false);
+    EXPECT_EQ(root.Find("BetPanel/ButtonTai"), &button);
+    EXPECT_EQ(root.Find(""), &root);
+    EXPECT_EQ(root.Find("BetPanel/Missing"), nullptr);
+    EXPECT_EQ(&driver.Get("Board/BetPanel/ButtonTai"), &button);
+    EXPECT_EQ(button.Path(), "Board/BetPanel/ButtonTai");
+}
+
+TEST_F(NodeTests, MissingPathErrorNamesTheNearestExistingPath) {
+    root.CreateChild("BetPanel").CreateChild("ButtonTai");
+    try {
+        driver.Get("Board/BetPanel/ButtonXiu");
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Board/BetPanel (children: ButtonTai)"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(NodeTests, SiblingOrderCanBeChanged) {
+    Node& a = root.CreateChild("0");
+    Node& b = root.CreateChild("1");
+    Node& c = root.CreateChild("2");
+    c.SetAsFirstSibling();
+    EXPECT_EQ(root.FirstChild(), &c);
+    EXPECT_EQ(a.SiblingIndex(), 1);
+    a.SetAsLastSibling();
+    EXPECT_EQ(root.LastChild(), &a);
+    b.SetSiblingIndex(99);
+    EXPECT_EQ(b.SiblingIndex(), 2);
+    EXPECT_EQ(root.ChildCount(), 3u);
+}
+
+TEST_F(NodeTests, ReparentKeepsScreenPlaceOrLocalValues) {
+    Node& left = root.CreateChild("Left");
+    left.Rect().SetAnchoredPosition({-300, 0});
+    left.Rect().SetLocalScale({2, 2, 1});
+    Node& right = root.CreateChild("Right");
+    right.Rect().SetAnchoredPosition({300, 100});
+    Node& card = left.CreateChild("Card");
+    card.Rect().SetAnchoredPosition({10, 20});
+
+    Vec3 before = card.Rect().WorldPosition();
+    card.SetParent(&right, true);
+    EXPECT_NEAR(card.Rect().WorldPosition().x, before.x, 1e-3);
+    EXPECT_NEAR(card.Rect().WorldPosition().y, before.y, 1e-3);
+    EXPECT_NEAR(card.Rect().LocalScale().x, 2, 1e-5);
+
+    card.SetParent(&left, false);
+    EXPECT_NEAR(card.Rect().LocalPosition().x, card.Rect().AnchoredPosition().x, 1e-3);
+    EXPECT_EQ(card.Parent(), &left);
+}
+
+TEST_F(NodeTests, CannotMoveUnderOwnDescendant) {
+    Node& child = root.CreateChild("Child");
+    root.SetParent(&child);
+    EXPECT_EQ(root.Parent(), nullptr);
+    EXPECT_EQ(child.Parent(), &root);
+}
+
+TEST_F(NodeTests, RectTransformAnchorsPivotAndCanvas) {
+    Node& full = root.CreateChild("Full");
+    root.Rect().Stretch();
+    full.Rect().Stretch();
+    EXPECT_EQ(full.Rect().Size(), (Vec2{1920, 1080}));
+    EXPECT_EQ(root.Rect().WorldPosition().XY(), (Vec2{960, 540}));
+
+    Node& corner = full.CreateChild("TopRight");
+    corner.Rect().SetAnchors({1, 1}, {1, 1});
+    corner.Rect().SetPivot({1, 1});
+    corner.Rect().SetSizeDelta({200, 100});
+    EXPECT_EQ(corner.Rect().WorldRect(), (engine::Rect{1720, 980, 200, 100}));
+    EXPECT_TRUE(corner.Rect().ContainsWorldPoint({1800, 1000}));
+    EXPECT_FALSE(corner.Rect().ContainsWorldPoint({1700, 1000}));
+
+    corner.Rect().SetLocalScale({-1, 1, 1}); // mirrored about its pivot
+    EXPECT_TRUE(corner.Rect().ContainsWorldPoint({1990, 1000}));
+    corner.Rect().SetLocalScale({1, 1, 1});
+    corner.Rect().SetRotationY(90); // edge-on: nothing to hit
+    EXPECT_FALSE(corner.Rect().ContainsWorldPoint({1800, 1000}));
+}
+
+TEST_F(NodeTests, OffsetsMoveCornersAndSizeFollows) {
+    Node& bar = root.CreateChild("Bar");
+    bar.Rect().SetAnchors({0, 0}, {1, 0});
+    bar.Rect().SetPivot({0.5f, 0});
+    bar.Rect().SetSizeDelta({0, 80});
+    bar.Rect().SetOffsetMin({20, 0});
+    bar.Rect().SetOffsetMax({-20, 80});
+    root.Rect().SetSize({1000, 500});
+    EXPECT_EQ(bar.Rect().Size(), (Vec2{960, 80}));
+    EXPECT_EQ(bar.Rect().OffsetMin(), (Vec2{20, 0}));
+}
+
+TEST_F(NodeTests, CanvasScalerMatchesWidthOrHeight) {
+    auto& engine = driver.GetEngine();
+    engine.SetScreenSize({1080, 2400}); // a tall phone held sideways would be 2400 × 1080
+    engine.SetMatchWidthOrHeight(0);
+    EXPECT_NEAR(engine.CanvasScale(), 1080.0f / 1920.0f, 1e-5);
+    engine.SetMatchWidthOrHeight(1);
+    EXPECT_NEAR(engine.CanvasScale(), 2400.0f / 1080.0f, 1e-5);
+    EXPECT_NEAR(engine.CanvasSize().y, 1080, 1e-2);
+}
+
+} // namespace

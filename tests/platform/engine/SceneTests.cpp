@@ -1,0 +1,141 @@
+#include "LifecycleRecorder.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Pools.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/testing/TestDriver.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using engine::Node;
+using engine::SceneBuilder;
+using engine::SceneManager;
+using testing::ElementsAre;
+
+namespace {
+
+class SceneTests : public testing::Test {
+protected:
+    void SetUp() override {
+        SceneManager::Register("First", [this](SceneBuilder& scene) {
+            scene.CreateRoot("FirstRoot").AddComponent<LifecycleRecorder>(journal, "first");
+        });
+        SceneManager::Register("Second", [this](SceneBuilder& scene) {
+            scene.CreateRoot("SecondRoot").AddComponent<LifecycleRecorder>(journal, "second");
+        });
+    }
+
+    LifecycleRecorder::Journal journal = NewJournal();
+    engine::TestDriver driver;
+};
+
+TEST_F(SceneTests, LoadReplacesTheSceneAtTheEndOfTheFrameAndKeepsPersistentRoots) {
+    driver.LoadScene("First");
+    Node& overlay = driver.GetEngine().CreateRoot("Overlay");
+    engine::DontDestroyOnLoad(overlay);
+    std::vector<std::string> loaded;
+    driver.GetEngine().Scenes().AddSceneLoadedListener(
+        [&](const std::string& name) { loaded.push_back(name + (driver.Find("SecondRoot") ? " built" : " missing")); });
+
+    engine::Scenes::Load("Second");
+    EXPECT_TRUE(driver.Find("FirstRoot"));
+    driver.Frames(1);
+    EXPECT_FALSE(driver.Find("FirstRoot"));
+    EXPECT_TRUE(driver.Find("SecondRoot"));
+    EXPECT_TRUE(driver.Find("Overlay"));
+    EXPECT_EQ(engine::Scenes::ActiveName(), "Second");
+    EXPECT_THAT(loaded, ElementsAre("Second built"));
+    EXPECT_THAT(*journal, ElementsAre("first.Awake", "first.OnEnable", "first.Start", "first.OnDisable",
+                                      "first.OnDestroy", "second.Awake", "second.OnEnable"));
+}
+
+TEST_F(SceneTests, BackgroundLoadReportsProgressOverSeveralFrames) {
+    driver.LoadScene("First");
+    auto load = engine::Scenes::LoadAsync("Second");
+    std::vector<float> progress;
+    while (!load->isDone && progress.size() < 10) {
+        driver.Frames(1);
+        progress.push_back(load->progress);
+    }
+    EXPECT_TRUE(load->isDone);
+    EXPECT_GE(progress.size(), 3u);
+    EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+    EXPECT_LT(progress.front(), 0.9f);
+    EXPECT_TRUE(driver.Find("SecondRoot"));
+}
+
+TEST_F(SceneTests, UnknownSceneIsRefusedAndNothingChanges) {
+    driver.LoadScene("First");
+    engine::Log::SetQuiet(true);
+    engine::Scenes::Load("Nowhere");
+    driver.Frames(1);
+    engine::Log::SetQuiet(false);
+    EXPECT_EQ(engine::Scenes::ActiveName(), "First");
+}
+
+TEST_F(SceneTests, PrefabsInstantiateFreshCopiesUnderAParent) {
+    engine::Resources::Register("UI/Row", [] {
+        auto row = Node::Create("Row");
+        row->CreateChild("Label");
+        return row;
+    });
+    Node& list = driver.GetEngine().CreateRoot("List");
+    auto prefab = engine::Resources::Load("UI/Row");
+    ASSERT_TRUE(prefab);
+    Node* a = engine::Instantiate(prefab, &list);
+    Node* b = engine::Instantiate(prefab, &list);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->Name(), "Row");
+    EXPECT_EQ(list.ChildCount(), 2u);
+    EXPECT_TRUE(a->Find("Label"));
+    EXPECT_FALSE(engine::Resources::Load("UI/Missing"));
+}
+
+TEST_F(SceneTests, PoolsReuseCopiesAndPersistentOnesOutliveTheScene) {
+    driver.LoadScene("First");
+    engine::Prefab row("Row", [] { return Node::Create("Row"); });
+    engine::Prefab other("Other", [] { return Node::Create("Other"); });
+    Node& content = driver.Get("FirstRoot").CreateChild("Content");
+
+    engine::Pools::Create("Chat", true);
+    engine::Pools::Create("Scene", false);
+    Node* first = engine::Pools::Spawn("Chat", row, &content);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(engine::Pools::IsSpawned("Chat", *first));
+    EXPECT_TRUE(engine::Pools::Despawn("Chat", *first));
+    EXPECT_FALSE(first->ActiveSelf());
+    EXPECT_EQ(engine::Pools::Spawn("Chat", row, &content), first) << "a free copy is reused";
+    Node* second = engine::Pools::Spawn("Chat", other, &content);
+    EXPECT_NE(second, first) << "a copy of another template is new";
+    EXPECT_EQ(second->Name(), "Other");
+
+    engine::Pools::DespawnAll("Chat");
+    EXPECT_EQ(content.ChildCount(), 0u);
+
+    engine::Scenes::Load("Second");
+    driver.Frames(1);
+    EXPECT_TRUE(engine::Pools::Exists("Chat"));
+    EXPECT_FALSE(engine::Pools::Exists("Scene"));
+
+    engine::Pools::DestroyAll();
+    EXPECT_FALSE(engine::Pools::Exists("Chat"));
+    EXPECT_EQ(engine::Pools::Spawn("Chat", row, nullptr), nullptr);
+}
+
+TEST_F(SceneTests, PoolForgetsCopiesDestroyedWithTheirParent) {
+    engine::Prefab row("Row", [] { return Node::Create("Row"); });
+    Node& content = driver.GetEngine().CreateRoot("Content");
+    engine::Pools::Create("Rows", true);
+    Node* spawned = engine::Pools::Spawn("Rows", row, &content);
+    engine::Ref<Node> ref(spawned);
+    engine::DestroyImmediate(content);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(engine::Pools::IsSpawned("Rows", *spawned));
+    Node* fresh = engine::Pools::Spawn("Rows", row, nullptr);
+    EXPECT_TRUE(fresh && fresh->IsAlive());
+}
+
+} // namespace
