@@ -1,0 +1,645 @@
+#include "platform/net/WebSocket.h"
+
+#include "platform/engine/Log.h"
+#include "platform/net/TlsTrust.h"
+#include "platform/net/WebSocketEventGate.h"
+#include "platform/net/WebSocketUrl.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/address.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/ssl.h>
+#include <openssl/x509_vfy.h>
+
+#include <atomic>
+#include <cctype>
+#include <deque>
+#include <exception>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+namespace net {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace ssl = asio::ssl;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+using beast::error_code;
+
+// Connect, proxy tunnel, TLS and upgrade each get this long; so does the closing handshake.
+constexpr auto kHandshakeTimeout = std::chrono::seconds(30);
+// A close frame has room for a 2-byte code and 123 bytes of reason.
+constexpr size_t kMaxCloseReason = 123;
+constexpr uint16_t kNoStatusReceived = 1005;
+
+struct Outgoing {
+    std::vector<uint8_t> payload;
+    bool text = false;
+};
+
+// What a connection shares with its WebSocket: the event gate and the states other threads read. The end of a
+// connection is decided here so that exactly one closing event is ever delivered.
+struct Shared {
+    explicit Shared(WebSocketEvents events) : gate(std::move(events)) {}
+
+    WebSocketEventGate gate;
+    std::atomic<bool> open{false};
+    std::atomic<bool> resolving{false};
+    bool ended = false; // network thread only
+
+    void Opened() {
+        open = true;
+        gate.Deliver([](WebSocketEvents& e) {
+            if (e.onOpen)
+                e.onOpen();
+        });
+    }
+    void Binary(std::vector<uint8_t> frame) {
+        gate.Deliver([&](WebSocketEvents& e) {
+            if (e.onBinary)
+                e.onBinary(std::move(frame));
+        });
+    }
+    void Text(std::string text) {
+        gate.Deliver([&](WebSocketEvents& e) {
+            if (e.onText)
+                e.onText(std::move(text));
+        });
+    }
+    void EndClosed(uint16_t code, std::string reason) {
+        if (!End())
+            return;
+        engine::Log::Debug("WebSocket closed with code " + std::to_string(code));
+        gate.Deliver([&](WebSocketEvents& e) {
+            if (e.onClosed)
+                e.onClosed(code, std::move(reason));
+        });
+    }
+    void EndWithError(std::string message) {
+        if (!End())
+            return;
+        engine::Log::Debug("WebSocket failed: " + message);
+        gate.Deliver([&](WebSocketEvents& e) {
+            if (e.onError)
+                e.onError(std::move(message));
+        });
+    }
+
+private:
+    bool End() {
+        if (ended)
+            return false;
+        ended = true;
+        open = false;
+        return true;
+    }
+};
+
+// One connection as the network thread drives it; every member runs on that thread.
+class Connection {
+public:
+    virtual ~Connection() = default;
+    virtual void Start() = 0;
+    virtual void Send(Outgoing message) = 0;
+    virtual void Close(uint16_t code, std::string reason) = 0;
+};
+
+// An address that cannot be connected to: the attempt ends with its reason.
+class RefusedConnection final : public Connection {
+public:
+    RefusedConnection(Shared& shared, std::string reason) : shared_(shared), reason_(std::move(reason)) {}
+    void Start() override { shared_.EndWithError(reason_); }
+    void Send(Outgoing) override {}
+    void Close(uint16_t code, std::string reason) override { shared_.EndClosed(code, std::move(reason)); }
+
+private:
+    Shared& shared_;
+    std::string reason_;
+};
+
+std::string LowerFirst(std::string text) {
+    if (!text.empty())
+        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+bool IsCertificateVerifyFailure(const error_code& ec) {
+    return ec.category() == asio::error::get_ssl_category() &&
+           ERR_GET_REASON(static_cast<unsigned long>(ec.value())) == SSL_R_CERTIFICATE_VERIFY_FAILED;
+}
+
+// A readable text for a failure; `verifyDetail` is what the certificate check found, if it ran.
+std::string Describe(const error_code& ec, const std::string& verifyDetail = {}) {
+    if (ec == asio::error::connection_refused)
+        return "connection refused";
+    if (ec == beast::error::timeout)
+        return "timed out";
+    if (ec == asio::error::host_not_found || ec == asio::error::host_not_found_try_again)
+        return "host not found";
+    if (ec == asio::error::eof || ec == ssl::error::stream_truncated)
+        return "connection closed by the peer";
+    if (ec == asio::error::connection_reset)
+        return "connection reset by the peer";
+    if (IsCertificateVerifyFailure(ec))
+        return verifyDetail.empty() ? "certificate verify failed" : "certificate verify failed (" + verifyDetail + ")";
+    return LowerFirst(ec.message());
+}
+
+std::string Base64(std::string_view data) {
+    std::string out(4 * ((data.size() + 2) / 3) + 1, '\0');
+    int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                  reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()));
+    out.resize(static_cast<size_t>(written));
+    return out;
+}
+
+// What is wrong with proxy settings, or nothing.
+std::optional<std::string> ProxyProblem(const ProxySettings& proxy) {
+    if (proxy.host.empty() || proxy.port == 0)
+        return "proxy settings lack a host or a port";
+    if (proxy.user.find(':') != std::string::npos)
+        return "proxy user name must not contain ':'"; // Basic credentials could not tell it from the password
+    for (char c : proxy.host)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.' && c != '_' && c != ':')
+            return "proxy host name holds a character a host name cannot";
+    return std::nullopt;
+}
+
+// A header value can carry no line break: control characters become spaces.
+std::string HeaderSafe(std::string value) {
+    for (char& c : value)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    return value;
+}
+
+bool IsIpAddress(const std::string& host) {
+    error_code ec;
+    asio::ip::make_address(host, ec);
+    return !ec;
+}
+
+// Codes an endpoint may put in a close frame; anything else goes as a normal close.
+uint16_t SendableCloseCode(uint16_t code) {
+    bool valid = (code >= 1000 && code <= 1003) || (code >= 1007 && code <= 1014) || (code >= 3000 && code <= 4999);
+    return valid ? code : 1000;
+}
+
+// Cuts a close reason to what fits, never inside a UTF-8 sequence.
+std::string FitCloseReason(std::string reason) {
+    if (reason.size() <= kMaxCloseReason)
+        return reason;
+    size_t end = kMaxCloseReason;
+    while (end > 0 && (static_cast<unsigned char>(reason[end]) & 0xC0) == 0x80)
+        --end;
+    reason.resize(end);
+    return reason;
+}
+
+using PlainStream = websocket::stream<beast::tcp_stream>;
+using TlsStream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+
+// The steps of one connection, in the order they run: resolve, connect, (proxy tunnel), (TLS handshake),
+// WebSocket upgrade, then reading and writing until the end. A step that finds the connection ended stops.
+template <class Stream> class Session final : public Connection {
+    static constexpr bool kTls = std::is_same_v<Stream, TlsStream>;
+
+public:
+    Session(asio::io_context& ioc, Shared& shared, WebSocketUrl url, WebSocketOptions options)
+        : ioc_(ioc), shared_(shared), url_(std::move(url)), options_(std::move(options)), resolver_(ioc) {
+        userAgent_ = HeaderSafe(options_.userAgent.empty() ? HttpSettings::UserAgent() : options_.userAgent);
+    }
+
+    void Start() override {
+        if (shared_.ended)
+            return;
+        if (options_.proxy) {
+            if (auto problem = ProxyProblem(*options_.proxy))
+                return shared_.EndWithError(*problem);
+        }
+        const std::string& host = options_.proxy ? options_.proxy->host : url_.host;
+        uint16_t port = options_.proxy ? options_.proxy->port : url_.port;
+        // Under the gate's lock, so that a destructor sees a lookup that has begun (a lookup cannot be cut short).
+        shared_.gate.WhileOpen([&] {
+            shared_.resolving = true;
+            resolver_.async_resolve(
+                host, std::to_string(port),
+                [this](error_code ec, tcp::resolver::results_type results) { OnResolve(ec, std::move(results)); });
+        });
+    }
+
+    void Send(Outgoing message) override {
+        if (shared_.ended || closeRequested_)
+            return;
+        queue_.push_back(std::move(message));
+        if (shared_.open && !writing_)
+            DoWrite();
+    }
+
+    void Close(uint16_t code, std::string reason) override {
+        if (shared_.ended || closeRequested_)
+            return;
+        closeRequested_ = true;
+        closeCode_ = code;
+        closeReason_ = FitCloseReason(std::move(reason));
+        if (!shared_.open) {
+            shared_.EndClosed(closeCode_, closeReason_);
+            Abort();
+            return;
+        }
+        // While a write is in flight the queue drains first and OnWrite closes.
+        if (!writing_)
+            DoClose();
+    }
+
+private:
+    beast::tcp_stream& Tcp() { return beast::get_lowest_layer(*ws_); }
+
+    std::string Where() const { return url_.HostHeader(); }
+
+    // Ends with an error, unless we asked to close: then whatever breaks on the way is the end we asked for.
+    void Fail(const std::string& what, const error_code& ec) {
+        if (closeRequested_)
+            shared_.EndClosed(closeCode_, closeReason_);
+        else
+            shared_.EndWithError(what + ": " + Describe(ec, verifyDetail_));
+        Abort();
+    }
+
+    void Abort() {
+        resolver_.cancel();
+        if (ws_)
+            beast::close_socket(Tcp());
+    }
+
+    // Name lookup done: connect to one of the addresses.
+    void OnResolve(error_code ec, tcp::resolver::results_type results) {
+        shared_.resolving = false;
+        if (shared_.ended)
+            return;
+        if (ec)
+            return Fail("cannot resolve " + (options_.proxy ? "proxy " + options_.proxy->host : url_.host), ec);
+        if (!CreateStream())
+            return;
+        Tcp().expires_after(kHandshakeTimeout);
+        Tcp().async_connect(results, [this](error_code ec, const tcp::endpoint&) { OnConnect(ec); });
+    }
+
+    bool CreateStream() {
+        if constexpr (kTls) {
+            error_code ec;
+            tls_.emplace(ssl::context::tls_client);
+            tls_->set_default_verify_paths(ec);
+            if (ec)
+                engine::Log::Warning("WebSocket: the system trust store is not readable: " + ec.message());
+            for (const std::string& pem : TlsTrust::AddedPems()) {
+                tls_->add_certificate_authority(asio::buffer(pem), ec);
+                if (ec)
+                    engine::Log::Warning("WebSocket: an added certificate authority was refused: " + ec.message());
+            }
+            tls_->set_verify_mode(ssl::verify_peer);
+            SSL_CTX_set_min_proto_version(tls_->native_handle(), TLS1_2_VERSION);
+            ws_.emplace(ioc_, *tls_);
+        } else {
+            ws_.emplace(ioc_);
+        }
+        return true;
+    }
+
+    // TCP is up: tunnel through the proxy, or go on to TLS / the upgrade.
+    void OnConnect(error_code ec) {
+        if (shared_.ended)
+            return;
+        if (ec)
+            return Fail(options_.proxy ? "cannot connect to the proxy" : "cannot connect to " + Where(), ec);
+        error_code ignored;
+        Tcp().socket().set_option(tcp::no_delay(true), ignored); // small frames go out at once, not batched
+        if (options_.proxy)
+            RequestTunnel();
+        else
+            Secure();
+    }
+
+    void RequestTunnel() {
+        const ProxySettings& proxy = *options_.proxy;
+        std::string authority = url_.host.find(':') != std::string::npos ? "[" + url_.host + "]" : url_.host;
+        authority += ":" + std::to_string(url_.port);
+        proxyRequest_ = {http::verb::connect, authority, 11};
+        proxyRequest_.set(http::field::host, authority);
+        proxyRequest_.set(http::field::user_agent, userAgent_);
+        if (!proxy.user.empty() || !proxy.password.empty())
+            proxyRequest_.set(http::field::proxy_authorization, "Basic " + Base64(proxy.user + ":" + proxy.password));
+        http::async_write(Tcp(), proxyRequest_, [this](error_code ec, size_t) { OnTunnelRequested(ec); });
+    }
+
+    void OnTunnelRequested(error_code ec) {
+        proxyRequest_ = {}; // the credentials are not kept longer than needed
+        if (shared_.ended)
+            return;
+        if (ec)
+            return Fail("proxy tunnel failed", ec);
+        proxyResponse_.emplace();
+        proxyResponse_->skip(true); // a CONNECT answer has no body; the tunnel starts right after the header
+        http::async_read(Tcp(), proxyBuffer_, *proxyResponse_, [this](error_code ec, size_t) { OnTunnelAnswer(ec); });
+    }
+
+    void OnTunnelAnswer(error_code ec) {
+        if (shared_.ended)
+            return;
+        if (ec)
+            return Fail("proxy tunnel failed", ec);
+        const auto& answer = proxyResponse_->get();
+        unsigned status = answer.result_int();
+        if (status < 200 || status > 299) {
+            Abort();
+            return shared_.EndWithError("proxy refused the tunnel: " + std::to_string(status) + " " +
+                                        std::string(answer.reason()));
+        }
+        if (proxyBuffer_.size() != 0) {
+            Abort();
+            return shared_.EndWithError("proxy tunnel failed: the proxy sent data before the tunnel was open");
+        }
+        Secure();
+    }
+
+    // TLS handshake for wss, with SNI and a certificate check against the chain and the host name.
+    void Secure() {
+        if constexpr (kTls) {
+            auto& tls = ws_->next_layer();
+            if (!IsIpAddress(url_.host) && !SSL_set_tlsext_host_name(tls.native_handle(), url_.host.c_str())) {
+                Abort();
+                return shared_.EndWithError("TLS setup failed: the host name cannot be sent");
+            }
+            tls.set_verify_mode(ssl::verify_peer);
+            tls.set_verify_callback(
+                [this, check = ssl::host_name_verification(url_.host)](bool preverified, ssl::verify_context& ctx) {
+                    X509_STORE_CTX* store = ctx.native_handle();
+                    if (!preverified) {
+                        verifyDetail_ = X509_verify_cert_error_string(X509_STORE_CTX_get_error(store));
+                        return false;
+                    }
+                    if (!check(preverified, ctx)) {
+                        verifyDetail_ = "the certificate is not for " + url_.host;
+                        return false;
+                    }
+                    return true;
+                });
+            tls.async_handshake(ssl::stream_base::client, [this](error_code ec) { OnTlsHandshake(ec); });
+        } else {
+            Upgrade();
+        }
+    }
+
+    void OnTlsHandshake(error_code ec) {
+        if (shared_.ended)
+            return;
+        if (ec)
+            return Fail("TLS handshake with " + Where() + " failed", ec);
+        Upgrade();
+    }
+
+    // The WebSocket upgrade; from here the stream's own timers (handshake, idle, pings) take over from TCP's.
+    void Upgrade() {
+        Tcp().expires_never();
+        websocket::stream_base::timeout timeouts{};
+        timeouts.handshake_timeout = kHandshakeTimeout;
+        bool idle = options_.idleTimeout.count() > 0;
+        timeouts.idle_timeout = idle
+                                    ? std::chrono::duration_cast<websocket::stream_base::duration>(options_.idleTimeout)
+                                    : websocket::stream_base::none();
+        timeouts.keep_alive_pings = idle && options_.keepAlivePings;
+        ws_->set_option(timeouts);
+        ws_->read_message_max(options_.maxMessageSize);
+        ws_->set_option(websocket::stream_base::decorator(
+            [agent = userAgent_](websocket::request_type& request) { request.set(http::field::user_agent, agent); }));
+        ws_->async_handshake(upgradeAnswer_, url_.HostHeader(), url_.target, [this](error_code ec) { OnUpgrade(ec); });
+    }
+
+    void OnUpgrade(error_code ec) {
+        if (shared_.ended)
+            return;
+        if (ec == websocket::error::upgrade_declined) {
+            Abort();
+            return shared_.EndWithError(
+                "server declined the WebSocket upgrade: " + std::to_string(upgradeAnswer_.result_int()) + " " +
+                std::string(upgradeAnswer_.reason()));
+        }
+        if (ec)
+            return Fail("WebSocket upgrade with " + Where() + " failed", ec);
+        upgradeAnswer_ = {};
+        shared_.Opened();
+        DoRead();
+        if (!queue_.empty() && !writing_)
+            DoWrite();
+    }
+
+    void DoRead() {
+        ws_->async_read(readBuffer_, [this](error_code ec, size_t) { OnRead(ec); });
+    }
+
+    // One whole message arrived: hand it over and read the next.
+    void OnRead(error_code ec) {
+        if (shared_.ended)
+            return;
+        if (ec)
+            return OnReadFailed(ec);
+        auto data = readBuffer_.cdata();
+        const auto* begin = static_cast<const char*>(data.data());
+        if (ws_->got_text())
+            shared_.Text(std::string(begin, data.size()));
+        else
+            shared_.Binary(std::vector<uint8_t>(begin, begin + data.size()));
+        readBuffer_.consume(readBuffer_.size());
+        DoRead();
+    }
+
+    void OnReadFailed(const error_code& ec) {
+        if (ec == websocket::error::closed)
+            return EndWithPeerReason();
+        if (closeRequested_)
+            return Fail("connection lost", ec);
+        if (ec == beast::error::timeout) {
+            Abort();
+            return shared_.EndWithError("connection timed out: nothing received for " +
+                                        std::to_string(options_.idleTimeout.count()) + " ms");
+        }
+        if (ec == websocket::error::message_too_big) {
+            Abort();
+            return shared_.EndWithError("a message was larger than " + std::to_string(options_.maxMessageSize) +
+                                        " bytes");
+        }
+        Fail("connection lost", ec);
+    }
+
+    // The close frame's code and reason; when we asked to close, the end is ours (peers echo only the code).
+    void EndWithPeerReason() {
+        if (closeRequested_)
+            return shared_.EndClosed(closeCode_, closeReason_);
+        const websocket::close_reason& peer = ws_->reason();
+        uint16_t code = peer.code == websocket::close_code::none ? kNoStatusReceived : peer.code;
+        shared_.EndClosed(code, std::string(peer.reason.data(), peer.reason.size()));
+    }
+
+    void DoWrite() {
+        writing_ = true;
+        Outgoing& next = queue_.front();
+        ws_->binary(!next.text);
+        ws_->async_write(asio::buffer(next.payload), [this](error_code ec, size_t) { OnWrite(ec); });
+    }
+
+    void OnWrite(error_code ec) {
+        writing_ = false;
+        if (shared_.ended)
+            return;
+        if (ec)
+            return Fail("send failed", ec);
+        queue_.pop_front();
+        if (!queue_.empty())
+            DoWrite();
+        else if (closeRequested_ && !closeSent_)
+            DoClose();
+    }
+
+    void DoClose() {
+        closeSent_ = true;
+        websocket::close_reason reason(static_cast<websocket::close_code>(SendableCloseCode(closeCode_)), closeReason_);
+        ws_->async_close(reason, [this](error_code ec) { OnClose(ec); });
+    }
+
+    void OnClose(error_code ec) {
+        if (shared_.ended)
+            return;
+        if (ec)
+            return Fail("close failed", ec);
+        EndWithPeerReason();
+    }
+
+    asio::io_context& ioc_;
+    Shared& shared_;
+    WebSocketUrl url_;
+    WebSocketOptions options_;
+    std::string userAgent_;
+    tcp::resolver resolver_;
+    std::optional<ssl::context> tls_;
+    std::optional<Stream> ws_;
+    std::string verifyDetail_;
+
+    http::request<http::empty_body> proxyRequest_;
+    std::optional<http::response_parser<http::empty_body>> proxyResponse_;
+    beast::flat_buffer proxyBuffer_;
+    websocket::response_type upgradeAnswer_;
+
+    beast::flat_buffer readBuffer_;
+    std::deque<Outgoing> queue_;
+    bool writing_ = false;
+    bool closeRequested_ = false;
+    bool closeSent_ = false;
+    uint16_t closeCode_ = 1000;
+    std::string closeReason_;
+};
+
+std::unique_ptr<Connection> MakeConnection(asio::io_context& ioc, Shared& shared, const std::string& url,
+                                           WebSocketOptions options) {
+    std::string problem;
+    auto parsed = WebSocketUrl::Parse(url, &problem);
+    if (!parsed)
+        return std::make_unique<RefusedConnection>(shared, problem);
+    if (parsed->tls)
+        return std::make_unique<Session<TlsStream>>(ioc, shared, std::move(*parsed), std::move(options));
+    return std::make_unique<Session<PlainStream>>(ioc, shared, std::move(*parsed), std::move(options));
+}
+
+} // namespace
+
+// Owned by the WebSocket and by its network thread, whichever lets go last; the io_context is declared first
+// so that it goes last, after the connection whose sockets use it.
+struct WebSocket::Impl {
+    Impl(const std::string& url, WebSocketOptions options, WebSocketEvents events)
+        : ioc(1), shared(std::move(events)), connection(MakeConnection(ioc, shared, url, std::move(options))) {}
+
+    // The network thread: runs the connection's steps until it ends or is abandoned, then closes its sockets.
+    void Run() {
+        for (;;) {
+            try {
+                ioc.run();
+                break;
+            } catch (const std::exception& e) {
+                engine::Log::Exception("WebSocket network thread", e.what());
+                shared.EndWithError(std::string("internal error: ") + e.what());
+            }
+        }
+        connection.reset();
+    }
+
+    template <class Step> void Post(Step step) { asio::post(ioc, std::move(step)); }
+
+    asio::io_context ioc;
+    Shared shared;
+    std::unique_ptr<Connection> connection;
+    std::atomic<bool> started{false};
+};
+
+WebSocket::WebSocket(std::string url, WebSocketOptions options, WebSocketEvents events)
+    : impl_(std::make_shared<Impl>(url, std::move(options), std::move(events))) {}
+
+WebSocket::~WebSocket() {
+    impl_->shared.gate.Shut();
+    impl_->shared.open = false;
+    impl_->ioc.stop();
+    if (!thread_.joinable())
+        return;
+    // From inside an event, or while a name lookup runs (it cannot be cut short), the thread ends by itself.
+    if (thread_.get_id() == std::this_thread::get_id() || impl_->shared.resolving)
+        thread_.detach();
+    else
+        thread_.join();
+}
+
+void WebSocket::Open() {
+    if (impl_->started.exchange(true))
+        return;
+    impl_->Post([impl = impl_.get()] { impl->connection->Start(); });
+    thread_ = std::thread([impl = impl_] { impl->Run(); });
+}
+
+void WebSocket::Send(std::vector<uint8_t> frame) {
+    impl_->Post([impl = impl_.get(), frame = std::move(frame)]() mutable {
+        impl->connection->Send({std::move(frame), false});
+    });
+}
+
+void WebSocket::SendText(std::string text) {
+    impl_->Post([impl = impl_.get(), bytes = std::vector<uint8_t>(text.begin(), text.end())]() mutable {
+        impl->connection->Send({std::move(bytes), true});
+    });
+}
+
+void WebSocket::Close(uint16_t code, std::string reason) {
+    impl_->Post([impl = impl_.get(), code, reason = std::move(reason)]() mutable {
+        impl->connection->Close(code, std::move(reason));
+    });
+}
+
+bool WebSocket::IsOpen() const {
+    return impl_->shared.open;
+}
+
+bool WebSocket::IsSupportedScheme(std::string_view url) {
+    return WebSocketUrl::IsWebSocketScheme(WebSocketUrl::Scheme(url));
+}
+
+} // namespace net
