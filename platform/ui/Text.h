@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/ILayoutElement.h"
+#include "platform/ui/TextAnchor.h"
+#include "platform/ui/TextRun.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+enum class HorizontalWrapMode { Wrap, Overflow };
+enum class VerticalWrapMode { Truncate, Overflow };
+
+// A UTF-8 text drawn in the node's rectangle. With rich text on, colour, bold, italic and size markup is split
+// into runs; markup that does not parse is shown as it stands. Preferred sizes come from the installed font
+// metrics (see `Fonts`).
+class Text : public Graphic, public ILayoutElement {
+public:
+    Text() = default;
+    explicit Text(std::string text) : text_(std::move(text)) {}
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text);
+
+    const std::string& Font() const { return font_; }
+    void SetFont(std::string font);
+    int FontSize() const { return fontSize_; }
+    void SetFontSize(int size);
+    ui::FontStyle GetFontStyle() const { return fontStyle_; }
+    void SetFontStyle(ui::FontStyle style);
+    TextAnchor Alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    float LineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float spacing);
+    bool SupportRichText() const { return richText_; }
+    void SetSupportRichText(bool on);
+    HorizontalWrapMode HorizontalOverflow() const { return horizontalOverflow_; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode);
+    VerticalWrapMode VerticalOverflow() const { return verticalOverflow_; }
+    void SetVerticalOverflow(VerticalWrapMode mode) { verticalOverflow_ = mode; }
+
+    // The text split into styled runs (one run with the whole text when rich text is off).
+    const std::vector<TextRun>& Runs() const;
+    // The text as shown, without markup.
+    std::string PlainText() const;
+    // A run's colour as drawn: its markup colour, with this text's alpha, else this text's colour.
+    engine::Color RunColor(const TextRun& run) const;
+
+    float MinWidth() const override { return 0; }
+    float PreferredWidth() const override;
+    float MinHeight() const override { return 0; }
+    float PreferredHeight() const override; // wraps at the current width when wrapping is on
+
+private:
+    void Changed();
+    void Measure() const;
+
+    std::string text_;
+    std::string font_ = "DejaVuSans";
+    int fontSize_ = 30;
+    ui::FontStyle fontStyle_ = ui::FontStyle::Normal;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    float lineSpacing_ = 1;
+    bool richText_ = true;
+    HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
+
+    mutable std::vector<TextRun> runs_;
+    mutable bool runsValid_ = false;
+    mutable bool measured_ = false;
+    mutable uint64_t measuredFonts_ = 0; // the font metrics' generation the sizes were measured with
+    mutable float preferredWidth_ = 0;
+    mutable float unwrappedHeight_ = 0;
+    mutable float wrappedFor_ = -1; // the width the wrapped height was measured at
+    mutable float wrappedHeight_ = 0;
+};
+
+} // namespace ui
