@@ -89,7 +89,10 @@ using Begin = std::function<void(GCancellable*, GAsyncReadyCallback, gpointer)>;
 struct SecretServiceCredentialStore::Glib {
     GMainContext* context = g_main_context_new();
 
+    Glib() = default;
     ~Glib() { g_main_context_unref(context); }
+    Glib(const Glib&) = delete;
+    Glib& operator=(const Glib&) = delete;
 
     // Milliseconds left until `deadline` (a g_get_monotonic_time value), at least 1.
     static int Remaining(gint64 deadline) {
