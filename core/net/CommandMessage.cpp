@@ -4,16 +4,17 @@
 #include "core/net/MessageError.h"
 #include "core/util/Utf.h"
 
+#include <algorithm>
 #include <limits>
+#include <span>
 #include <string>
 #include <type_traits>
 
 namespace core {
 namespace {
 
-constexpr std::size_t kMaxShortCount = 32767; // readers take 16-bit counts as signed
-constexpr std::size_t kMaxAsciiLength = 255;
-constexpr std::size_t kMaxLongAsciiLength = std::numeric_limits<std::int32_t>::max();
+constexpr std::size_t kTypicalFrameSize = 256; // most frames fit: a few fields, a short text
+constexpr std::size_t kMaxShortCount = 32767;  // readers take 16-bit counts as signed
 
 // A length prefix that cannot hold the length would put every later field out of step, so refuse the field.
 void CheckLength(std::int32_t code, std::string_view field, std::size_t length, std::size_t limit) {
@@ -25,12 +26,27 @@ void CheckLength(std::int32_t code, std::string_view field, std::size_t length, 
 
 } // namespace
 
-CommandMessage::CommandMessage(std::string_view name) : code_(CommandCodes::Instance().CodeNumberOf(name)) {}
+CommandMessage::CommandMessage(std::string_view name)
+    : code_(CommandCodes::Instance().CodeNumberOf(name)), buffer_(kTypicalFrameSize) {}
+
+std::vector<std::uint8_t> CommandMessage::ToBytes() const {
+    return std::vector<std::uint8_t>(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(size_));
+}
+
+std::uint8_t* CommandMessage::Extend(std::size_t count) {
+    if (buffer_.size() - size_ < count) {
+        buffer_.resize(std::max(2 * buffer_.size(), size_ + count));
+    }
+    std::uint8_t* at = buffer_.data() + size_;
+    size_ += count;
+    return at;
+}
 
 template <typename Int> void CommandMessage::AppendBigEndian(Int value) {
     const auto bits = static_cast<std::make_unsigned_t<Int>>(value);
-    for (int shift = 8 * (sizeof(Int) - 1); shift >= 0; shift -= 8) {
-        bytes_.push_back(static_cast<std::uint8_t>(bits >> shift));
+    std::uint8_t* at = Extend(sizeof(Int));
+    for (std::size_t i = 0; i < sizeof(Int); ++i) {
+        at[i] = static_cast<std::uint8_t>(bits >> (8 * (sizeof(Int) - 1 - i)));
     }
 }
 
@@ -55,36 +71,42 @@ void CommandMessage::WriteLong(std::int64_t value) {
 }
 
 void CommandMessage::WriteUnicodeString(std::string_view text) {
-    const std::size_t start = bytes_.size();
-    bytes_.resize(start + 2); // the count, once it is known
-    const std::size_t units = AppendUtf16Be(bytes_, text);
+    constexpr std::string_view field = "unicode string (UTF-16 units)";
+    // A unit comes from at most three UTF-8 bytes: refuse what is surely too long before making room for it.
+    CheckLength(code_, field, (text.size() + 2) / 3, kMaxShortCount);
+    const std::size_t start = size_;
+    std::uint8_t* at = Extend(2 + 2 * text.size());
+    const std::size_t units = WriteUtf16Be(std::span(at + 2, 2 * text.size()), text);
+    size_ = start + 2 + 2 * units;
     if (units > kMaxShortCount) {
-        bytes_.resize(start);
-        CheckLength(code_, "unicode string (UTF-16 units)", units, kMaxShortCount);
+        size_ = start;
+        CheckLength(code_, field, units, kMaxShortCount);
     }
-    bytes_[start] = static_cast<std::uint8_t>(units >> 8);
-    bytes_[start + 1] = static_cast<std::uint8_t>(units & 0xFF);
+    at[0] = static_cast<std::uint8_t>(units >> 8);
+    at[1] = static_cast<std::uint8_t>(units & 0xFF);
+}
+
+template <typename Length> void CommandMessage::AppendAscii(std::string_view text, std::string_view field) {
+    const std::string ascii = ToAscii(text);
+    CheckLength(code_, field, ascii.size(), static_cast<std::size_t>(std::numeric_limits<Length>::max()));
+    AppendBigEndian(static_cast<Length>(ascii.size()));
+    std::copy(ascii.begin(), ascii.end(), Extend(ascii.size()));
 }
 
 void CommandMessage::WriteAsciiString(std::string_view text) {
-    const std::string ascii = ToAscii(text);
-    CheckLength(code_, "ASCII string", ascii.size(), kMaxAsciiLength);
-    AppendBigEndian(static_cast<std::uint8_t>(ascii.size()));
-    bytes_.insert(bytes_.end(), ascii.begin(), ascii.end());
+    AppendAscii<std::uint8_t>(text, "ASCII string");
 }
 
 void CommandMessage::WriteLongAsciiString(std::string_view text) {
-    const std::string ascii = ToAscii(text);
-    CheckLength(code_, "long ASCII string", ascii.size(), kMaxLongAsciiLength);
-    AppendBigEndian(static_cast<std::int32_t>(ascii.size()));
-    bytes_.insert(bytes_.end(), ascii.begin(), ascii.end());
+    AppendAscii<std::int32_t>(text, "long ASCII string");
 }
 
 void CommandMessage::WriteByteList(const std::vector<int>& items) {
     CheckLength(code_, "byte list", items.size(), kMaxShortCount);
     AppendBigEndian(static_cast<std::uint16_t>(items.size()));
+    std::uint8_t* at = Extend(items.size());
     for (const int item : items) {
-        AppendBigEndian(static_cast<std::uint8_t>(item));
+        *at++ = static_cast<std::uint8_t>(item);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -39,13 +40,18 @@ public:
     void WriteByteList(const std::vector<int>& items);
 
     // The frame so far; the message stays usable.
-    std::vector<std::uint8_t> ToBytes() const { return bytes_; }
+    std::vector<std::uint8_t> ToBytes() const;
 
 private:
+    // Makes room for `count` more bytes at the end of the frame and returns where they go.
+    std::uint8_t* Extend(std::size_t count);
     template <typename Int> void AppendBigEndian(Int value);
+    // The length as a Length (unsigned byte or signed 32-bit), then one byte per character.
+    template <typename Length> void AppendAscii(std::string_view text, std::string_view field);
 
     std::int32_t code_;
-    std::vector<std::uint8_t> bytes_;
+    std::vector<std::uint8_t> buffer_; // the frame is its first size_ bytes; the rest is room to grow
+    std::size_t size_ = 0;
 };
 
 } // namespace core

@@ -24,8 +24,7 @@ public:
     std::span<const std::uint8_t> Take(std::size_t count, std::string_view field) {
         const std::size_t remaining = message_.frame_.size() - position_;
         if (count > remaining) {
-            Fail(std::string(field) + " needs " + std::to_string(count) + " bytes but " + std::to_string(remaining) +
-                 " remain");
+            FailPastTheEnd(field, "", count, remaining);
         }
         const auto bytes = std::span<const std::uint8_t>(message_.frame_).subspan(position_, count);
         position_ += count;
@@ -49,8 +48,7 @@ public:
         }
         const std::size_t remaining = message_.frame_.size() - position_;
         if (static_cast<std::size_t>(count) * itemBytes > remaining) {
-            Fail(std::string(field) + " of " + std::to_string(count) + " items needs at least " +
-                 std::to_string(count * itemBytes) + " bytes but " + std::to_string(remaining) + " remain");
+            FailPastTheEnd(field, " of " + std::to_string(count) + " items", count * itemBytes, remaining);
         }
         return static_cast<std::size_t>(count);
     }
@@ -61,6 +59,13 @@ public:
     }
 
 private:
+    // Out of line, so the reads stay small enough to inline.
+    [[noreturn, gnu::noinline, gnu::cold]] void FailPastTheEnd(std::string_view field, const std::string& items,
+                                                               std::size_t needed, std::size_t remaining) const {
+        Fail(std::string(field) + items + " needs " + (items.empty() ? "" : "at least ") + std::to_string(needed) +
+             " bytes but " + std::to_string(remaining) + " remain");
+    }
+
     [[noreturn]] void Fail(const std::string& what) const {
         throw MessageError("frame " + message_.key_ + ": " + what);
     }

@@ -1,5 +1,7 @@
 #include "core/util/Utf.h"
 
+#include <stdexcept>
+
 namespace core {
 namespace {
 
@@ -16,12 +18,18 @@ bool IsLowSurrogate(char32_t unit) {
     return unit >= kLowSurrogateFirst && unit <= kLowSurrogateLast;
 }
 
-// Calls emit(char16_t) for every UTF-16 unit of the text; returns how many there were.
+// Calls emit(char16_t) for every UTF-16 unit of the text; returns how many there were. There are never more
+// units than UTF-8 bytes.
 template <typename EmitUnit> std::size_t EncodeUtf16(std::string_view utf8, EmitUnit emit) {
     std::size_t units = 0;
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        char32_t codePoint = NextCodePoint(utf8, pos);
+        char32_t codePoint = static_cast<unsigned char>(utf8[pos]);
+        if (codePoint < 0x80) {
+            ++pos; // most chat text is ASCII
+        } else {
+            codePoint = NextCodePoint(utf8, pos);
+        }
         if (codePoint >= kFirstSupplementary) {
             codePoint -= kFirstSupplementary;
             emit(static_cast<char16_t>(kHighSurrogateFirst + (codePoint >> 10)));
@@ -35,23 +43,45 @@ template <typename EmitUnit> std::size_t EncodeUtf16(std::string_view utf8, Emit
     return units;
 }
 
-// unitAt(i) gives the i-th of `count` UTF-16 units.
+// Writes the UTF-8 form of a code point (at most four bytes) and returns the end; a surrogate or a value above
+// U+10FFFF is written as U+FFFD.
+char* WriteUtf8(char* at, char32_t codePoint) {
+    if ((codePoint >= kHighSurrogateFirst && codePoint <= kLowSurrogateLast) || codePoint > kLastCodePoint) {
+        codePoint = kReplacementCharacter;
+    }
+    if (codePoint < 0x80) {
+        *at++ = static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        *at++ = static_cast<char>(0xC0 | (codePoint >> 6));
+        *at++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < kFirstSupplementary) {
+        *at++ = static_cast<char>(0xE0 | (codePoint >> 12));
+        *at++ = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        *at++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        *at++ = static_cast<char>(0xF0 | (codePoint >> 18));
+        *at++ = static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        *at++ = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        *at++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+    return at;
+}
+
+// unitAt(i) gives the i-th of `count` UTF-16 units. A unit gives at most three UTF-8 bytes, a pair four.
 template <typename UnitAt> std::string DecodeUtf16(std::size_t count, UnitAt unitAt) {
-    std::string out;
-    out.reserve(count);
+    std::string out(3 * count, '\0');
+    char* at = out.data();
     for (std::size_t i = 0; i < count; ++i) {
         const char32_t unit = unitAt(i);
-        if (IsHighSurrogate(unit) && i + 1 < count) {
-            const char32_t next = unitAt(i + 1);
-            if (IsLowSurrogate(next)) {
-                AppendUtf8(out,
-                           kFirstSupplementary + ((unit - kHighSurrogateFirst) << 10) + (next - kLowSurrogateFirst));
-                ++i;
-                continue;
-            }
+        if (IsHighSurrogate(unit) && i + 1 < count && IsLowSurrogate(unitAt(i + 1))) {
+            at = WriteUtf8(at, kFirstSupplementary + ((unit - kHighSurrogateFirst) << 10) +
+                                   (unitAt(i + 1) - kLowSurrogateFirst));
+            ++i;
+        } else {
+            at = WriteUtf8(at, unit); // a lone surrogate comes out as U+FFFD
         }
-        AppendUtf8(out, unit); // a lone surrogate comes out as U+FFFD
     }
+    out.resize(static_cast<std::size_t>(at - out.data()));
     return out;
 }
 
@@ -102,24 +132,8 @@ char32_t NextCodePoint(std::string_view utf8, std::size_t& pos) {
 }
 
 void AppendUtf8(std::string& out, char32_t codePoint) {
-    if ((codePoint >= kHighSurrogateFirst && codePoint <= kLowSurrogateLast) || codePoint > kLastCodePoint) {
-        codePoint = kReplacementCharacter;
-    }
-    if (codePoint < 0x80) {
-        out.push_back(static_cast<char>(codePoint));
-    } else if (codePoint < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
-        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-    } else if (codePoint < kFirstSupplementary) {
-        out.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (codePoint >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-    }
+    char bytes[4];
+    out.append(bytes, WriteUtf8(bytes, codePoint));
 }
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {
@@ -133,10 +147,15 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
     return DecodeUtf16(utf16.size(), [&](std::size_t i) { return char32_t{utf16[i]}; });
 }
 
-std::size_t AppendUtf16Be(std::vector<std::uint8_t>& out, std::string_view utf8) {
+std::size_t WriteUtf16Be(std::span<std::uint8_t> out, std::string_view utf8) {
+    if (out.size() < 2 * utf8.size()) {
+        throw std::length_error("UTF-16 output of " + std::to_string(out.size()) + " bytes for " +
+                                std::to_string(utf8.size()) + " UTF-8 bytes");
+    }
+    std::uint8_t* at = out.data();
     return EncodeUtf16(utf8, [&](char16_t unit) {
-        out.push_back(static_cast<std::uint8_t>(unit >> 8));
-        out.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+        *at++ = static_cast<std::uint8_t>(unit >> 8);
+        *at++ = static_cast<std::uint8_t>(unit & 0xFF);
     });
 }
 

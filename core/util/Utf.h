@@ -5,7 +5,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace core {
 
@@ -30,9 +29,10 @@ std::u16string Utf8ToUtf16(std::string_view utf8);
 // UTF-16 code units to UTF-8; a lone surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view utf16);
 
-// The same two conversions for UTF-16 big-endian bytes, the wire's form. Appending returns the number of code
-// units written. Decoding reads `bytes.size() / 2` units.
-std::size_t AppendUtf16Be(std::vector<std::uint8_t>& out, std::string_view utf8);
+// The same two conversions for UTF-16 big-endian bytes, the wire's form. A text never has more UTF-16 units than
+// UTF-8 bytes, so `out` must hold 2 * utf8.size() bytes (else std::length_error); returns the number of units
+// written at the front of `out`. Decoding reads `bytes.size() / 2` units.
+std::size_t WriteUtf16Be(std::span<std::uint8_t> out, std::string_view utf8);
 std::string Utf16BeToUtf8(std::span<const std::uint8_t> bytes);
 
 // The wire's ASCII rule: every character outside 7-bit ASCII becomes one "?" (so the result has one byte per

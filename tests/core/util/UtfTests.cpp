@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,14 +44,16 @@ TEST(Utf, Utf8ToUtf16ReplacesEachIllFormedPartOnce) {
 
 TEST(Utf, Utf16BeBytesMatchTheUnits) {
     for (const Utf8Case& c : kUtf8Cases) {
-        std::vector<std::uint8_t> bytes{0xAA}; // appends after what is there
-        EXPECT_EQ(core::AppendUtf16Be(bytes, c.utf8), c.utf16.size()) << c.what;
-        ASSERT_EQ(bytes.size(), 1 + 2 * c.utf16.size()) << c.what;
-        for (std::size_t i = 0; i < c.utf16.size(); ++i) {
-            EXPECT_EQ((bytes[1 + 2 * i] << 8) | bytes[2 + 2 * i], c.utf16[i]) << c.what << " unit " << i;
+        std::vector<std::uint8_t> bytes(2 * c.utf8.size(), 0xAA);
+        const std::size_t units = core::WriteUtf16Be(bytes, c.utf8);
+        ASSERT_EQ(units, c.utf16.size()) << c.what;
+        for (std::size_t i = 0; i < units; ++i) {
+            EXPECT_EQ((bytes[2 * i] << 8) | bytes[2 * i + 1], c.utf16[i]) << c.what << " unit " << i;
         }
-        EXPECT_EQ(core::Utf16BeToUtf8(std::span(bytes).subspan(1)), core::Utf16ToUtf8(c.utf16)) << c.what;
+        EXPECT_EQ(core::Utf16BeToUtf8(std::span(bytes).first(2 * units)), core::Utf16ToUtf8(c.utf16)) << c.what;
     }
+    std::vector<std::uint8_t> tooSmall(3);
+    EXPECT_THROW(core::WriteUtf16Be(tooSmall, "ab"), std::length_error);
 }
 
 TEST(Utf, LoneSurrogatesFromTheWireBecomeReplacementCharacters) {
