@@ -27,6 +27,8 @@ public:
     // Sizes the rectangle to the graphic's own content where it has one (an image's sprite); otherwise nothing.
     virtual void SetNativeSize() {}
 
+    // Colour × tint.
+    engine::Color TintedColor() const;
     // The colour as drawn: colour × tint × the alpha of the canvas groups above.
     engine::Color DrawnColor() const;
 

@@ -99,6 +99,7 @@ private:
     engine::Vec2 contentStart_;
     engine::Vec2 velocity_;
     engine::Vec2 previousContentPosition_;
+    engine::Vec2 previousContentSize_;
     bool hasPrevious_ = false;
 };
 

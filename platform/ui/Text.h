@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -56,6 +57,12 @@ public:
     float PreferredHeight() const override; // wraps at the current width when wrapping is on
 
 private:
+    template <class T> void Update(T& field, T value) {
+        if (field != value) {
+            field = std::move(value);
+            Changed();
+        }
+    }
     void Changed();
     void Measure() const;
 

@@ -1,0 +1,21 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/engine/Node.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace ui {
+
+bool Graphic::ContainsPoint(engine::Vec2 canvasPoint) const {
+    return Rect().ContainsWorldPoint(canvasPoint);
+}
+
+engine::Color Graphic::TintedColor() const {
+    return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a};
+}
+
+engine::Color Graphic::DrawnColor() const {
+    engine::Color tinted = TintedColor();
+    return tinted.WithAlpha(tinted.a * CanvasGroup::AlphaAt(GetNode()));
+}
+
+} // namespace ui
