@@ -2,8 +2,7 @@
 
 #include "platform/engine/Node.h"
 #include "platform/tween/EffectTweens.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/tween/ValueTween.h"
+#include "platform/tween/PropertyTween.h"
 
 #include <cmath>
 #include <memory>
@@ -15,23 +14,14 @@ using engine::RectTransform;
 using engine::Vec2;
 using engine::Vec3;
 
-Tween Adopt(const std::shared_ptr<detail::TweenCore>& core, engine::Node& node) {
-    CurrentManager().Add(core);
-    core->SetTarget(node);
-    return Tween(core);
-}
-
-// A tween of one property of the node's rectangle. The node is reached through a handle, so a write after
-// the node is gone ends the tween quietly instead of touching freed memory.
+// A tween of one property of the node's rectangle.
 template <class Property>
 Tween Whole(engine::Node& node, typename Property::Value to, float duration,
             typename detail::ValueTween<typename Property::Value>::EndRule endRule = nullptr) {
     using Value = typename Property::Value;
-    engine::Ref<engine::Node> ref(node);
-    auto core = std::make_shared<detail::ValueTween<Value>>([ref] { return Property::Get(ref->Rect()); },
-                                                            [ref](Value value) { Property::Set(ref->Rect(), value); },
-                                                            to, duration, std::move(endRule));
-    return Adopt(core, node);
+    return detail::PropertyTween<Value>(
+        node, [](engine::Node& n) { return Property::Get(n.Rect()); },
+        [](engine::Node& n, Value value) { Property::Set(n.Rect(), value); }, to, duration, std::move(endRule));
 }
 
 // One axis (0 x, 1 y) of a property; the other axes keep what they have at each write.
@@ -91,7 +81,7 @@ Tween EffectOn(engine::Node& node, float duration, Args... args) {
     engine::Ref<engine::Node> ref(node);
     auto core = std::make_shared<Effect>([ref] { return Property::Get(ref->Rect()); },
                                          [ref](Vec3 value) { Property::Set(ref->Rect(), value); }, duration, args...);
-    return Adopt(core, node);
+    return detail::Adopt(core, node);
 }
 
 float ShortestAngle(float start, float end) {
