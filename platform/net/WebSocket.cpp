@@ -293,13 +293,12 @@ private:
             return;
         if (ec)
             return Fail("cannot resolve " + (options_.proxy ? "proxy " + options_.proxy->host : url_.host), ec);
-        if (!CreateStream())
-            return;
+        CreateStream();
         Tcp().expires_after(kHandshakeTimeout);
         Tcp().async_connect(results, [this](error_code ec, const tcp::endpoint&) { OnConnect(ec); });
     }
 
-    bool CreateStream() {
+    void CreateStream() {
         if constexpr (kTls) {
             error_code ec;
             tls_.emplace(ssl::context::tls_client);
@@ -317,7 +316,6 @@ private:
         } else {
             ws_.emplace(ioc_);
         }
-        return true;
     }
 
     // TCP is up: tunnel through the proxy, or go on to TLS / the upgrade.

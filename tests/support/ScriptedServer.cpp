@@ -157,8 +157,7 @@ public:
 
     void Enqueue(Action action) override {
         queue_.push_back(std::move(action));
-        if (!busy_)
-            Next();
+        Next();
     }
 
     bool Live() const override { return live_; }
@@ -184,12 +183,16 @@ private:
         timeouts.keep_alive_pings = false;
         ws_.set_option(timeouts);
         ws_.read_message_max(16 << 20);
+        // Counted as connected before the answer goes out: a client that has seen its open event finds the
+        // server's records and the current connection in place. Actions wait in the queue until the answer is out.
+        live_ = true;
+        server_.OnUpgraded(Self(), std::string(request_[http::field::user_agent]));
         ws_.async_accept(request_, [self = Self()](error_code ec) {
             if (ec)
-                return;
-            self->live_ = true;
-            self->server_.OnUpgraded(self, std::string(self->request_[http::field::user_agent]));
+                return self->End();
+            self->accepted_ = true;
             self->Read();
+            self->Next();
         });
     }
 
@@ -233,7 +236,7 @@ private:
     }
 
     void Next() {
-        if (queue_.empty() || !live_ || silent_)
+        if (queue_.empty() || !live_ || !accepted_ || silent_ || busy_)
             return;
         Action action = std::move(queue_.front());
         queue_.pop_front();
@@ -277,6 +280,7 @@ private:
     std::array<char, 4096> drain_{};
     bool busy_ = false;
     bool live_ = false;
+    bool accepted_ = false;
     bool silent_ = false;
 };
 

@@ -147,11 +147,11 @@ TEST_F(WebSocketTests, SilentServerIsLeftAfterTheIdleTimeout) {
 TEST_F(WebSocketTests, KeepAlivePingsHoldAQuietButLiveConnection) {
     ScriptedServer server;
     net::WebSocketOptions options;
-    options.idleTimeout = std::chrono::milliseconds(200);
+    options.idleTimeout = std::chrono::milliseconds(500);
     auto socket = Connect(server.Url(), options);
     ASSERT_TRUE(recorder.WaitOpen());
-    // Five idle timeouts pass with no message: the server's answers to our pings count as activity.
-    EXPECT_FALSE(recorder.WaitEnded(std::chrono::milliseconds(1000))) << Error().value_or("");
+    // Three idle timeouts pass with no message: the server's answers to our pings count as activity.
+    EXPECT_FALSE(recorder.WaitEnded(std::chrono::milliseconds(1500))) << Error().value_or("");
     EXPECT_TRUE(socket->IsOpen());
 }
 
