@@ -2,6 +2,8 @@
 
 #include "platform/engine/Engine.h"
 
+#include <cmath>
+
 namespace ui::ScreenSpace {
 
 engine::Vec2 ScreenToWorldPoint(engine::Vec2 screen) {
@@ -14,7 +16,8 @@ engine::Vec2 WorldToScreenPoint(engine::Vec3 world) {
 
 bool ScreenToLocalPoint(const engine::RectTransform& rect, engine::Vec2 screen, engine::Vec2& local) {
     engine::Affine2 toWorld = rect.LocalToWorld();
-    if (toWorld.Determinant() == 0) {
+    // A rect turned edge-on keeps a sliver of a scale from the cosine; it has no inside to map to.
+    if (std::fabs(toWorld.Determinant()) < 1e-6f) {
         return false;
     }
     local = toWorld.Inverse().Apply(ScreenToWorldPoint(screen));

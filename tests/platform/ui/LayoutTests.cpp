@@ -1,0 +1,172 @@
+#include "UiFixture.h"
+
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/Sprites.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+class LayoutTests : public UiFixture {
+protected:
+    // A 600×600 panel whose upper-left corner is at (100, 900).
+    Node& panel = Area(canvas, "Panel", {400, 600}, {600, 600});
+
+    Node& Child(const std::string& name, Vec2 size) {
+        Node& node = panel.CreateChild(name);
+        node.Rect().SetSizeDelta(size);
+        return node;
+    }
+    // The upper-left corner of a node in canvas units.
+    static Vec2 TopLeft(const Node& node) {
+        engine::Rect rect = node.Rect().WorldRect();
+        return {rect.x, rect.YMax()};
+    }
+};
+
+TEST_F(LayoutTests, VerticalGroupStacksActiveChildrenFromTheTop) {
+    auto& group = panel.AddComponent<ui::VerticalLayoutGroup>();
+    group.SetPadding({10, 0, 20, 0});
+    group.SetSpacing(5);
+    Node& a = Child("A", {100, 50});
+    Node& hidden = Child("Hidden", {100, 70});
+    Node& b = Child("B", {200, 30});
+    Node& loose = Child("Loose", {10, 10});
+    loose.AddComponent<ui::LayoutElement>().SetIgnoreLayout(true);
+    hidden.SetActive(false);
+    driver.Frames(1);
+
+    EXPECT_EQ(TopLeft(a), Vec2(110, 880));
+    EXPECT_EQ(TopLeft(b), Vec2(110, 825));
+    EXPECT_FLOAT_EQ(group.PreferredHeight(), 20 + 50 + 5 + 30);
+
+    // Showing a child is a change: the next frame makes room for it.
+    hidden.SetActive(true);
+    driver.Frames(1);
+    EXPECT_EQ(TopLeft(hidden), Vec2(110, 825));
+    EXPECT_EQ(TopLeft(b), Vec2(110, 750));
+}
+
+TEST_F(LayoutTests, HorizontalGroupSizesControlledChildrenAndSharesTheRest) {
+    auto& group = panel.AddComponent<ui::HorizontalLayoutGroup>();
+    group.SetChildControlWidth(true);
+    group.SetChildControlHeight(true);
+    group.SetChildForceExpandHeight(true);
+    group.SetSpacing(20);
+    Node& fixed = Child("Fixed", {0, 0});
+    auto& fixedElement = fixed.AddComponent<ui::LayoutElement>();
+    fixedElement.SetPreferredWidth(100);
+    Node& wide = Child("Wide", {0, 0});
+    auto& wideElement = wide.AddComponent<ui::LayoutElement>();
+    wideElement.SetPreferredWidth(80);
+    wideElement.SetFlexibleWidth(1);
+    driver.Frames(1);
+
+    EXPECT_FLOAT_EQ(fixed.Rect().Size().x, 100);
+    EXPECT_FLOAT_EQ(wide.Rect().Size().x, 600 - 100 - 20);
+    EXPECT_FLOAT_EQ(wide.Rect().Size().y, 600);
+    EXPECT_EQ(TopLeft(wide), Vec2(220, 900));
+}
+
+TEST_F(LayoutTests, ChildAlignmentPlacesTheRowInTheFreeSpace) {
+    auto& group = panel.AddComponent<ui::HorizontalLayoutGroup>();
+    group.SetChildAlignment(ui::TextAnchor::LowerRight);
+    Node& a = Child("A", {100, 50});
+    Child("B", {100, 50});
+    driver.Frames(1);
+    EXPECT_EQ(TopLeft(a), Vec2(100 + 400, 300 + 50));
+}
+
+TEST_F(LayoutTests, GridFillsRowsOfFixedColumnCount) {
+    auto& grid = panel.AddComponent<ui::GridLayoutGroup>();
+    grid.SetCellSize({100, 50});
+    grid.SetSpacing({10, 5});
+    grid.SetConstraint(ui::GridConstraint::FixedColumnCount);
+    grid.SetConstraintCount(3);
+    std::vector<Node*> cells;
+    for (int i = 0; i < 5; ++i) {
+        cells.push_back(&Child(std::to_string(i), {1, 1}));
+    }
+    driver.Frames(1);
+    EXPECT_EQ(TopLeft(*cells[0]), Vec2(100, 900));
+    EXPECT_EQ(TopLeft(*cells[2]), Vec2(320, 900));
+    EXPECT_EQ(TopLeft(*cells[3]), Vec2(100, 845));
+    EXPECT_EQ(cells[4]->Rect().Size(), Vec2(100, 50));
+    EXPECT_FLOAT_EQ(grid.PreferredHeight(), 105);
+
+    grid.SetStartCorner(ui::GridCorner::UpperRight);
+    driver.Frames(1);
+    EXPECT_EQ(TopLeft(*cells[0]), Vec2(320, 900));
+}
+
+TEST_F(LayoutTests, ContentSizeFitterFollowsTheTextAndTheGroupBelowIt) {
+    // A list content: a column of rows that fits its height to them, each row a text fitted to its lines.
+    Node& content = panel.CreateChild("Content");
+    content.Rect().SetAnchors({0, 1}, {1, 1});
+    content.Rect().SetPivot({0.5f, 1});
+    content.Rect().SetSizeDelta({0, 0});
+    auto& column = content.AddComponent<ui::VerticalLayoutGroup>();
+    column.SetChildControlHeight(true);
+    column.SetChildControlWidth(true);
+    column.SetChildForceExpandWidth(true);
+    content.AddComponent<ui::ContentSizeFitter>().SetVerticalFit(ui::FitMode::PreferredSize);
+    Node& row = content.CreateChild("Row");
+    auto& text = row.AddComponent<ui::Text>("một");
+    text.SetFontSize(20); // 24 per line
+    driver.Frames(1);
+    EXPECT_FLOAT_EQ(content.Rect().Size().y, 24);
+    EXPECT_FLOAT_EQ(row.Rect().Size().x, 600);
+
+    text.SetText("một\nhai\nba");
+    driver.Frames(1);
+    EXPECT_FLOAT_EQ(content.Rect().Size().y, 72);
+
+    // Long lines wrap at the row's width.
+    text.SetText(std::string(120, 'x')); // 120 × 11 = 1320 wide: three lines at 600
+    driver.Frames(1);
+    EXPECT_FLOAT_EQ(content.Rect().Size().y, 72);
+}
+
+TEST_F(LayoutTests, NothingIsLaidOutAgainUntilSomethingChanges) {
+    panel.AddComponent<ui::VerticalLayoutGroup>();
+    Node& a = Child("A", {100, 50});
+    Node& label = Child("Label", {100, 50});
+    auto& text = label.AddComponent<ui::Text>("x");
+    driver.Frames(1);
+
+    a.Rect().SetAnchoredPosition({40, -40}); // a hand-made move: no input of the layout
+    driver.Frames(2);
+    EXPECT_EQ(a.Rect().AnchoredPosition(), Vec2(40, -40));
+
+    text.SetText("xy"); // a child's asked size changes: the group runs and places A again
+    driver.Frames(1);
+    EXPECT_EQ(TopLeft(a), Vec2(100, 900));
+}
+
+TEST_F(LayoutTests, ForcedRebuildLaysOutAtOnce) {
+    auto& group = panel.AddComponent<ui::VerticalLayoutGroup>();
+    group.SetSpacing(10);
+    Node& a = Child("A", {100, 50});
+    Node& b = Child("B", {100, 50});
+    ui::LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
+    EXPECT_EQ(TopLeft(a), Vec2(100, 900));
+    EXPECT_EQ(TopLeft(b), Vec2(100, 840));
+}
+
+TEST_F(LayoutTests, ImagesAskForTheirSpriteSize) {
+    ui::Sprites::Current().Register("icon_gold", {64, 48});
+    panel.AddComponent<ui::ContentSizeFitter>().SetHorizontalFit(ui::FitMode::PreferredSize);
+    panel.AddComponent<ui::Image>("icon_gold");
+    driver.Frames(1);
+    EXPECT_FLOAT_EQ(panel.Rect().Size().x, 64);
+    EXPECT_FLOAT_EQ(panel.Rect().Size().y, 600);
+}
+
+} // namespace
