@@ -6,9 +6,12 @@ if(CASINO_SANITIZE)
 endif()
 
 # The fuzz targets link libFuzzer themselves; everything they link is built with coverage and the sanitizers,
-# so the fuzzer is guided through, and stops at faults in, the libraries as well.
+# so the fuzzer is guided through, and stops at faults in, the libraries as well. The function-type check of
+# UBSan is left out: with coverage counters clang 14 cannot assemble some coroutine code ("Cannot represent a
+# difference across sections").
+set(CASINO_FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize=function)
 if(CASINO_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+    add_compile_options(-fsanitize=fuzzer-no-link ${CASINO_FUZZ_SANITIZERS} -fno-omit-frame-pointer
                         -fno-sanitize-recover=undefined)
-    add_link_options(-fsanitize=address,undefined)
+    add_link_options(${CASINO_FUZZ_SANITIZERS})
 endif()
