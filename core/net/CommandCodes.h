@@ -16,9 +16,9 @@ struct CommandCode {
 };
 
 // The command names of the client and their 16-bit codes on the wire. The server uses the same numbers, so the
-// built-in table is part of the protocol. A name the table lacks goes out as code 0 (key "00"), as the server
-// expects; a deployment whose server knows codes for such names lists them as extra codes, which are consulted
-// only for names the table does not have.
+// built-in table is part of the protocol. A name the table lacks goes out as code 0 (key "00"); a deployment
+// whose server knows codes for such names lists them as extra codes, which are consulted only for names the
+// table does not have.
 //
 // Lookups in the built-in table take no lock; the extra codes are guarded, so any thread may look up while the
 // app adds extras at start-up.

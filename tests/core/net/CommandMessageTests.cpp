@@ -126,6 +126,9 @@ const std::vector<LimitCase> kLimitCases = {
      [](auto& m) { m.WriteUnicodeString(std::string(32768, 'a')); }, 2 + 2 * 32767},
     {"unicode pairs count as two units", [](auto& m) { m.WriteUnicodeString(Repeated(kDie, 16383) + "a"); },
      [](auto& m) { m.WriteUnicodeString(Repeated(kDie, 16384)); }, 2 + 2 * 32767},
+    {"unicode far too long is refused before it is converted",
+     [](auto& m) { m.WriteUnicodeString(Repeated("ỉ", 32767)); },
+     [](auto& m) { m.WriteUnicodeString(Repeated("ỉ", 40000)); }, 2 + 2 * 32767},
     {"byte list 32767 items", [](auto& m) { m.WriteByteList(std::vector<int>(32767, 1)); },
      [](auto& m) { m.WriteByteList(std::vector<int>(32768, 1)); }, 2 + 32767},
 };
