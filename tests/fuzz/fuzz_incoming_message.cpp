@@ -5,11 +5,10 @@
 #include "core/net/IncomingMessage.h"
 #include "core/net/MessageError.h"
 #include "core/util/Utf.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,12 +17,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-void Check(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "property broken: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::Check;
 
 // The field bytes that `write` produces (no header).
 template <typename Write> Bytes Written(Write write) {
