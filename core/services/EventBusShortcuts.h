@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/services/EventDispatcher.h"
+#include "core/services/UiEventId.h"
+
+#include <any>
+
+namespace engine {
+class Component;
+}
+
+namespace core {
+
+// What features call instead of the dispatcher: the calling component comes first, and a post names it as the
+// sender. Once the dispatcher is gone (at shutdown) the calls do nothing.
+class EventBusShortcuts {
+public:
+    EventBusShortcuts() = delete;
+
+    // The host is not kept.
+    static UiListenerId RegisterListener(engine::Component& host, UiEventId id, EventDispatcher::Listener listener);
+    static void PostEvent(engine::Component& host, UiEventId id, const std::any& parameter);
+    static void PostEvent(engine::Component& host, UiEventId id);
+    // Takes every listener of the id off, whoever registered them.
+    static void RemoveListener(engine::Component& host, UiEventId id);
+};
+
+} // namespace core
