@@ -1,0 +1,117 @@
+#include "platform/render/FillGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace render {
+namespace {
+
+std::vector<UnitTriangle> Box(float x0, float y0, float x1, float y1) {
+    return {UnitTriangle{engine::Vec2{x0, y0}, engine::Vec2{x1, y0}, engine::Vec2{x1, y1}},
+            UnitTriangle{engine::Vec2{x0, y0}, engine::Vec2{x1, y1}, engine::Vec2{x0, y1}}};
+}
+
+// A pie slice: from `start` degrees (0 along +x, counter-clockwise, y up) through `sweep` degrees, negative
+// clockwise.
+struct Sector {
+    double cx = 0.5;
+    double cy = 0.5;
+    double start = 0;
+    double sweep = 0;
+};
+
+Sector SectorOf(ui::FillMethod method, int origin, float amount, bool clockwise) {
+    origin = ((origin % 4) + 4) % 4;
+    double direction = clockwise ? -1 : 1;
+    if (method == ui::FillMethod::Radial360) {
+        static constexpr double kStarts[4] = {-90, 0, 90, 180}; // bottom, right, top, left
+        return {0.5, 0.5, kStarts[origin], direction * 360 * amount};
+    }
+    struct Corner {
+        double cx, cy, low;
+    };
+    // Where the slice turns about, and the lowest angle that stays inside the rectangle from there.
+    static constexpr Corner kHalf[4] = {{0.5, 0, 0}, {0, 0.5, -90}, {0.5, 1, 180}, {1, 0.5, 90}}; // B, L, T, R
+    static constexpr Corner kQuarter[4] = {{0, 0, 0}, {0, 1, -90}, {1, 1, 180}, {1, 0, 90}};      // BL, TL, TR, BR
+    bool half = method == ui::FillMethod::Radial180;
+    const Corner& at = half ? kHalf[origin] : kQuarter[origin];
+    double span = half ? 180 : 90;
+    double start = clockwise ? at.low + span : at.low;
+    return {at.cx, at.cy, start, direction * span * amount};
+}
+
+// Where a ray from the sector's centre leaves the unit square.
+engine::Vec2 Exit(const Sector& sector, double degrees) {
+    double radians = degrees * std::acos(-1.0) / 180.0;
+    double dx = std::cos(radians);
+    double dy = std::sin(radians);
+    auto along = [](double from, double d) {
+        constexpr double kTiny = 1e-9;
+        if (d > kTiny) {
+            return (1 - from) / d;
+        }
+        if (d < -kTiny) {
+            return -from / d;
+        }
+        return std::numeric_limits<double>::infinity();
+    };
+    double t = std::min(along(sector.cx, dx), along(sector.cy, dy));
+    return {static_cast<float>(std::clamp(sector.cx + t * dx, 0.0, 1.0)),
+            static_cast<float>(std::clamp(sector.cy + t * dy, 0.0, 1.0))};
+}
+
+std::vector<UnitTriangle> Slice(const Sector& sector) {
+    double from = std::min(sector.start, sector.start + sector.sweep);
+    double to = std::max(sector.start, sector.start + sector.sweep);
+    // Between two neighbouring breaks the ray ends on one edge of the square, so each triangle is exact.
+    std::vector<double> breaks{from, to};
+    static constexpr double kCorners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (const auto& corner : kCorners) {
+        double dx = corner[0] - sector.cx;
+        double dy = corner[1] - sector.cy;
+        if (dx == 0 && dy == 0) {
+            continue;
+        }
+        double angle = std::atan2(dy, dx) * 180.0 / std::acos(-1.0);
+        angle += 360.0 * std::ceil((from - angle) / 360.0);
+        for (; angle < to; angle += 360.0) {
+            if (angle > from) {
+                breaks.push_back(angle);
+            }
+        }
+    }
+    std::sort(breaks.begin(), breaks.end());
+    std::vector<UnitTriangle> triangles;
+    engine::Vec2 centre{static_cast<float>(sector.cx), static_cast<float>(sector.cy)};
+    for (size_t i = 0; i + 1 < breaks.size(); ++i) {
+        triangles.push_back({centre, Exit(sector, breaks[i]), Exit(sector, breaks[i + 1])});
+    }
+    return triangles;
+}
+
+} // namespace
+
+std::vector<UnitTriangle> UnitSquare() {
+    return Box(0, 0, 1, 1);
+}
+
+std::vector<UnitTriangle> FillTriangles(ui::FillMethod method, int origin, float amount, bool clockwise) {
+    if (!(amount > 0)) {
+        return {};
+    }
+    if (amount >= 1) {
+        return UnitSquare();
+    }
+    bool far = origin % 2 == 1; // right for a horizontal fill, top for a vertical one
+    switch (method) {
+    case ui::FillMethod::Horizontal:
+        return far ? Box(1 - amount, 0, 1, 1) : Box(0, 0, amount, 1);
+    case ui::FillMethod::Vertical:
+        return far ? Box(0, 1 - amount, 1, 1) : Box(0, 0, 1, amount);
+    default:
+        return Slice(SectorOf(method, origin, amount, clockwise));
+    }
+}
+
+} // namespace render

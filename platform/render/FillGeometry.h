@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/engine/Math.h"
+#include "platform/ui/Image.h"
+
+#include <array>
+#include <vector>
+
+namespace render {
+
+// A triangle in the unit square of an image's rectangle: (0, 0) is its lower-left corner, (1, 1) its upper-right.
+// The same coordinates serve as the picture's texture coordinates (with v turned for the texture's rows).
+using UnitTriangle = std::array<engine::Vec2, 3>;
+
+// The part of the rectangle a filled image shows, as triangles: a strip from the origin's edge for the
+// horizontal and vertical methods, a pie slice swept from the origin for the radial ones (round the centre for
+// 360, the middle of an edge for 180, a corner for 90; clockwise as seen on screen). Exact at the rectangle's
+// corners, so the slice has no curve to approximate. An amount of 0 gives nothing, 1 the whole rectangle.
+std::vector<UnitTriangle> FillTriangles(ui::FillMethod method, int origin, float amount, bool clockwise);
+
+// The whole rectangle as two triangles.
+std::vector<UnitTriangle> UnitSquare();
+
+} // namespace render

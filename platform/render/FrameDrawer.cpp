@@ -1,0 +1,212 @@
+#include "platform/render/FrameDrawer.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Node.h"
+#include "platform/render/CardFace.h"
+#include "platform/render/Painter.h"
+#include "platform/render/PlaceholderColor.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/TextLayout.h"
+#include "platform/render/TextTextures.h"
+#include "platform/ui/GraphicOrder.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Polyline.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace render {
+namespace {
+
+engine::Color Multiply(engine::Color a, engine::Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// Maps the unit square onto a rectangle of the local space.
+engine::Affine2 UnitOnto(const engine::Affine2& localToCanvas, const engine::Rect& local) {
+    return localToCanvas * engine::Affine2::Translation(local.Min()) * engine::Affine2::Scaling(local.Size());
+}
+
+std::optional<engine::Rect> Intersect(const std::optional<engine::Rect>& a, const engine::Rect& b) {
+    if (!a) {
+        return b;
+    }
+    float x0 = std::max(a->x, b.x);
+    float y0 = std::max(a->y, b.y);
+    float x1 = std::min(a->XMax(), b.XMax());
+    float y1 = std::min(a->YMax(), b.YMax());
+    return engine::Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// The largest rectangle of the picture's proportions inside `local`, centred.
+engine::Rect Fitted(const engine::Rect& local, float pictureWidth, float pictureHeight) {
+    if (pictureWidth <= 0 || pictureHeight <= 0 || local.width <= 0 || local.height <= 0) {
+        return local;
+    }
+    float scale = std::min(local.width / pictureWidth, local.height / pictureHeight);
+    float width = pictureWidth * scale;
+    float height = pictureHeight * scale;
+    return {local.x + (local.width - width) / 2, local.y + (local.height - height) / 2, width, height};
+}
+
+ui::FontSpec SpecOf(const ui::Text& text) {
+    ui::FontStyle style = text.GetFontStyle();
+    bool bold = style == ui::FontStyle::Bold || style == ui::FontStyle::BoldAndItalic;
+    bool italic = style == ui::FontStyle::Italic || style == ui::FontStyle::BoldAndItalic;
+    return {text.Font(), text.FontSize(), bold, italic};
+}
+
+constexpr std::string_view kLabelFont = "DejaVuSans";
+
+} // namespace
+
+void FrameDrawer::Draw(const engine::Engine& engine) {
+    for (const ui::GraphicEntry& entry : ui::CollectGraphics(engine)) {
+        if (!entry.visible || entry.color.a <= 0 || !painter_.Clip(entry.clip)) {
+            continue;
+        }
+        if (auto* image = dynamic_cast<const ui::Image*>(entry.graphic)) {
+            DrawImage(*image, entry.color, entry.clip);
+        } else if (auto* text = dynamic_cast<const ui::Text*>(entry.graphic)) {
+            DrawText(*text, entry.color);
+        } else if (auto* line = dynamic_cast<const ui::Polyline*>(entry.graphic)) {
+            DrawPolyline(*line, entry.color);
+        }
+    }
+    painter_.Clip(std::nullopt);
+}
+
+void FrameDrawer::DrawImage(const ui::Image& image, engine::Color color, const std::optional<engine::Rect>& clip) {
+    const engine::RectTransform& rect = image.Rect();
+    engine::Affine2 localToCanvas = rect.LocalToWorld();
+    engine::Rect local = rect.LocalRect();
+    std::vector<UnitTriangle> shape =
+        image.Type() == ui::ImageType::Filled
+            ? FillTriangles(image.GetFillMethod(), image.FillOrigin(), image.FillAmount(), image.FillClockwise())
+            : UnitSquare();
+    const std::string& name = image.ActiveSpriteName();
+    if (name.empty()) {
+        painter_.Triangles(shape, UnitOnto(localToCanvas, local), color);
+        return;
+    }
+    if (const SpriteLibrary::Picture* picture = sprites_.Find(name)) {
+        engine::Rect area = image.PreserveAspect()
+                                ? Fitted(local, static_cast<float>(picture->width), static_cast<float>(picture->height))
+                                : local;
+        painter_.Triangles(shape, UnitOnto(localToCanvas, area), color, picture->texture.get());
+        return;
+    }
+    if (auto card = CardFace::FromSpriteName(name)) {
+        DrawCard(*card, localToCanvas, local, shape, color);
+        return;
+    }
+    DrawPlaceholder(name, image, UnitOnto(localToCanvas, local), shape, color, clip);
+}
+
+void FrameDrawer::DrawCard(const CardFace& card, const engine::Affine2& localToCanvas, const engine::Rect& local,
+                           const std::vector<UnitTriangle>& shape, engine::Color color) {
+    painter_.Triangles(shape, UnitOnto(localToCanvas, local), color);
+    float side = std::min(local.width, local.height);
+    std::vector<engine::Vec2> border{
+        local.Min(), {local.XMax(), local.y}, local.Max(), {local.x, local.YMax()}, local.Min()};
+    painter_.Line(border, std::max(1.0f, side * 0.02f), localToCanvas, Multiply({0.55f, 0.55f, 0.6f, 1}, color));
+
+    engine::Color ink = card.IsRed() ? engine::Color{0.8f, 0.08f, 0.1f, 1} : engine::Color{0.08f, 0.08f, 0.1f, 1};
+    ink.a *= color.a;
+    int corner = std::max(1, static_cast<int>(std::lround(local.height * 0.2f)));
+    int centre = std::max(1, static_cast<int>(std::lround(local.height * 0.42f)));
+    engine::Vec2 cornerAt{local.x + local.width * 0.2f, local.YMax() - local.height * 0.14f};
+    DrawLabel(card.RankLabel(), {kLabelFont, corner, true, false}, ink, localToCanvas, cornerAt);
+    DrawLabel(card.SuitSymbol(), {kLabelFont, corner, false, false}, ink, localToCanvas,
+              {cornerAt.x, cornerAt.y - local.height * 0.2f});
+    DrawLabel(card.SuitSymbol(), {kLabelFont, centre, false, false}, ink, localToCanvas,
+              {local.x + local.width * 0.55f, local.y + local.height * 0.38f});
+}
+
+void FrameDrawer::DrawPlaceholder(std::string_view name, const ui::Image& image, const engine::Affine2& unitToCanvas,
+                                  const std::vector<UnitTriangle>& shape, engine::Color color,
+                                  const std::optional<engine::Rect>& clip) {
+    painter_.Triangles(shape, unitToCanvas, Multiply(PlaceholderColor(name), color));
+    engine::Rect local = image.Rect().LocalRect();
+    int size = static_cast<int>(std::clamp(local.height * 0.2f, 0.0f, 18.0f));
+    if (size < 8 || !painter_.Clip(Intersect(clip, image.Rect().WorldRect()))) {
+        return;
+    }
+    DrawLabel(name, {kLabelFont, size, false, false}, engine::Color::White().WithAlpha(0.85f * color.a),
+              image.Rect().LocalToWorld(), local.Center());
+}
+
+void FrameDrawer::DrawText(const ui::Text& text, engine::Color color) {
+    const std::vector<ui::TextRun>& runs = text.Runs();
+    if (runs.empty()) {
+        return;
+    }
+    const engine::RectTransform& rect = text.Rect();
+    engine::Rect local = rect.LocalRect();
+    ui::FontSpec base = SpecOf(text);
+    float wrap = text.HorizontalOverflow() == ui::HorizontalWrapMode::Wrap ? std::max(local.width, 0.0f) : 0;
+    std::vector<TextLine> lines = LayOutText(runs, base, metrics_, wrap);
+
+    // Truncating drops the lines that do not fit below the first; the first always shows, so a rectangle a little
+    // too low for its font still shows its text.
+    float spacing = text.LineSpacing();
+    size_t shown = 0;
+    float total = 0;
+    for (const TextLine& line : lines) {
+        float height = line.height * spacing;
+        bool fits = total + height <= local.height + 0.5f;
+        if (shown > 0 && !fits && text.VerticalOverflow() == ui::VerticalWrapMode::Truncate) {
+            break;
+        }
+        total += height;
+        ++shown;
+    }
+
+    engine::Affine2 localToCanvas = rect.LocalToWorld();
+    engine::Color tint = text.TintColor();
+    float top = local.YMax() - (local.height - total) * ui::FractionFromTop(text.Alignment());
+    for (size_t i = 0; i < shown; ++i) {
+        const TextLine& line = lines[i];
+        float left = local.x + (local.width - line.width) * ui::HorizontalFraction(text.Alignment());
+        for (const TextPiece& piece : line.pieces) {
+            const ui::TextRun& run = runs[piece.run];
+            ui::FontSpec font = SpecOfRun(run, base);
+            // Runs of a smaller size sit on the bottom of the line, near enough to a shared baseline.
+            float drop = line.height - metrics_.LineHeight(font);
+            engine::Color drawn = color;
+            if (run.color) {
+                drawn = Multiply(*run.color, {tint.r, tint.g, tint.b, 1});
+                drawn.a = run.color->a * color.a;
+            }
+            DrawPiece(piece.text, font, drawn, localToCanvas, {left + piece.x, top - drop});
+        }
+        top -= line.height * spacing;
+    }
+}
+
+void FrameDrawer::DrawPiece(std::string_view text, const ui::FontSpec& font, engine::Color color,
+                            const engine::Affine2& localToCanvas, engine::Vec2 topLeft) {
+    float scale = painter_.CanvasScale();
+    int pixels = static_cast<int>(std::lround(static_cast<float>(font.size) * scale));
+    TextTextures::Rendered rendered = texts_.Get(text, font, pixels);
+    if (!rendered.texture || scale <= 0) {
+        return;
+    }
+    engine::Vec2 size{static_cast<float>(rendered.width) / scale, static_cast<float>(rendered.height) / scale};
+    engine::Rect area{topLeft.x, topLeft.y - size.y, size.x, size.y};
+    painter_.Triangles(UnitSquare(), UnitOnto(localToCanvas, area), color, rendered.texture);
+}
+
+void FrameDrawer::DrawLabel(std::string_view text, const ui::FontSpec& font, engine::Color color,
+                            const engine::Affine2& localToCanvas, engine::Vec2 centre) {
+    float width = metrics_.Advance(text, font);
+    float height = metrics_.LineHeight(font);
+    DrawPiece(text, font, color, localToCanvas, {centre.x - width / 2, centre.y + height / 2});
+}
+
+void FrameDrawer::DrawPolyline(const ui::Polyline& line, engine::Color color) {
+    painter_.Line(line.Points(), line.Thickness(), line.Rect().LocalToWorld(), color);
+}
+
+} // namespace render

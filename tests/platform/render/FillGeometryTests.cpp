@@ -1,0 +1,98 @@
+#include "platform/render/FillGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using engine::Vec2;
+using ui::FillMethod;
+
+float Area(const std::vector<render::UnitTriangle>& triangles) {
+    float area = 0;
+    for (const auto& t : triangles) {
+        area += std::fabs((t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[2].x - t[0].x) * (t[1].y - t[0].y)) / 2;
+    }
+    return area;
+}
+
+bool Covers(const std::vector<render::UnitTriangle>& triangles, Vec2 p) {
+    auto side = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y); };
+    for (const auto& t : triangles) {
+        float d0 = side(t[0], t[1], p), d1 = side(t[1], t[2], p), d2 = side(t[2], t[0], p);
+        bool negative = d0 < 0 || d1 < 0 || d2 < 0;
+        bool positive = d0 > 0 || d1 > 0 || d2 > 0;
+        if (!(negative && positive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(FillGeometryTests, NothingAtZeroAndTheWholeRectangleAtOne) {
+    for (FillMethod method : {FillMethod::Horizontal, FillMethod::Vertical, FillMethod::Radial90, FillMethod::Radial180,
+                              FillMethod::Radial360}) {
+        EXPECT_TRUE(render::FillTriangles(method, 0, 0, true).empty());
+        EXPECT_FLOAT_EQ(Area(render::FillTriangles(method, 0, 1, true)), 1);
+    }
+}
+
+TEST(FillGeometryTests, HalfOfEverySymmetricFillIsHalfTheRectangle) {
+    for (FillMethod method : {FillMethod::Horizontal, FillMethod::Vertical, FillMethod::Radial90, FillMethod::Radial180,
+                              FillMethod::Radial360}) {
+        for (int origin = 0; origin < 4; ++origin) {
+            for (bool clockwise : {true, false}) {
+                EXPECT_NEAR(Area(render::FillTriangles(method, origin, 0.5f, clockwise)), 0.5f, 1e-4)
+                    << static_cast<int>(method) << " origin " << origin << " clockwise " << clockwise;
+            }
+        }
+    }
+}
+
+TEST(FillGeometryTests, FillsGrowFromTheirOriginInTheirDirection) {
+    struct Case {
+        FillMethod method;
+        int origin;
+        float amount;
+        bool clockwise;
+        Vec2 covered;
+        Vec2 uncovered;
+    };
+    const Case cases[] = {
+        {FillMethod::Horizontal, 0, 0.3f, true, {0.2f, 0.5f}, {0.4f, 0.5f}},
+        {FillMethod::Horizontal, 1, 0.3f, true, {0.8f, 0.5f}, {0.6f, 0.5f}},
+        {FillMethod::Vertical, 0, 0.3f, true, {0.5f, 0.2f}, {0.5f, 0.4f}},
+        {FillMethod::Vertical, 1, 0.3f, true, {0.5f, 0.8f}, {0.5f, 0.6f}},
+        // from the bottom, clockwise on screen: towards the left first
+        {FillMethod::Radial360, 0, 0.25f, true, {0.2f, 0.2f}, {0.8f, 0.2f}},
+        {FillMethod::Radial360, 0, 0.25f, false, {0.8f, 0.2f}, {0.2f, 0.2f}},
+        {FillMethod::Radial360, 2, 0.25f, true, {0.8f, 0.8f}, {0.2f, 0.8f}},
+        // three quarters round from the bottom, clockwise: all but the lower-right quarter
+        {FillMethod::Radial360, 0, 0.75f, true, {0.8f, 0.8f}, {0.8f, 0.2f}},
+        // about the middle of the bottom edge, clockwise from the left
+        {FillMethod::Radial180, 0, 0.25f, true, {0.1f, 0.2f}, {0.9f, 0.2f}},
+        // about the lower-left corner, clockwise from the left edge
+        {FillMethod::Radial90, 0, 0.3f, true, {0.1f, 0.9f}, {0.9f, 0.1f}},
+        {FillMethod::Radial90, 0, 0.3f, false, {0.9f, 0.1f}, {0.1f, 0.9f}},
+    };
+    for (const Case& c : cases) {
+        auto triangles = render::FillTriangles(c.method, c.origin, c.amount, c.clockwise);
+        EXPECT_TRUE(Covers(triangles, c.covered))
+            << static_cast<int>(c.method) << " origin " << c.origin << " at " << c.covered.x << "," << c.covered.y;
+        EXPECT_FALSE(Covers(triangles, c.uncovered))
+            << static_cast<int>(c.method) << " origin " << c.origin << " at " << c.uncovered.x << "," << c.uncovered.y;
+    }
+}
+
+TEST(FillGeometryTests, RadialSliceStaysInsideTheRectangle) {
+    for (float amount : {0.1f, 0.37f, 0.6f, 0.9f}) {
+        for (const auto& triangle : render::FillTriangles(FillMethod::Radial360, 1, amount, false)) {
+            for (Vec2 p : triangle) {
+                EXPECT_TRUE(p.x >= 0 && p.x <= 1 && p.y >= 0 && p.y <= 1);
+            }
+        }
+    }
+}
+
+} // namespace
