@@ -4,6 +4,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 constexpr double kTimeEpsilon = 1e-6;
@@ -69,12 +71,14 @@ void RoutineScheduler::BeginWait(RoutineTask& task, std::coroutine_handle<> wait
     task.predicate = std::move(request.predicate);
     task.beganFrame = clock_.frame;
     task.waitSeq = nextSeq_++;
+    // A wait that is not a number counts as no wait at all, so the routine still goes on at the next frame.
+    double seconds = std::isnan(request.seconds) ? 0.0 : request.seconds;
     switch (request.kind) {
     case detail::WaitKind::Seconds:
-        task.due = clock_.gameTime + request.seconds;
+        task.due = clock_.gameTime + seconds;
         break;
     case detail::WaitKind::RealSeconds:
-        task.due = clock_.realTime + request.seconds;
+        task.due = clock_.realTime + seconds;
         break;
     default:
         task.due = 0;

@@ -3,6 +3,8 @@
 #include "platform/engine/Time.h"
 #include "platform/testing/TestDriver.h"
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -63,6 +65,12 @@ TEST_F(RoutineTests, SecondsFollowGameTimeExactlyOnTheManualClock) {
     EXPECT_TRUE(steps.empty());
     driver.Frames(1);
     EXPECT_THAT(steps, ElementsAre("done"));
+}
+
+TEST_F(RoutineTests, WaitThatIsNotANumberEndsAtTheNextFrame) {
+    host.StartRoutine(Note("nan", Seconds{std::nanf("")}));
+    driver.Frames(1);
+    EXPECT_THAT(steps, ElementsAre("nan"));
 }
 
 TEST_F(RoutineTests, TimeScaleZeroHoldsSecondsButNotRealSeconds) {
