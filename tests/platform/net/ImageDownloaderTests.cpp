@@ -1,0 +1,395 @@
+// The same Beast and Asio configuration as platform/net, so the inline code both compile is the same.
+#define BOOST_ASIO_NO_DEPRECATED
+#define BOOST_BEAST_USE_STD_STRING_VIEW
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/net/HttpSettings.h"
+#include "platform/net/ImageDownloader.h"
+#include "platform/net/TlsTrust.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/testing/TestDriver.h"
+#include "platform/ui/Sprites.h"
+#include "tests/support/ConnectProxy.h"
+#include "tests/support/TestCertificates.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace ssl = asio::ssl;
+using tcp = asio::ip::tcp;
+using testing::HasSubstr;
+
+struct Answer {
+    unsigned status = 200;
+    std::string body;
+    std::string location;
+    bool chunked = false;
+    bool silent = false; // reads the request and never answers
+};
+
+struct SeenRequest {
+    std::string target;
+    std::string host;
+    std::string userAgent;
+};
+
+// A tiny HTTP server (https with a test-only certificate) on 127.0.0.1 with an ephemeral port and its own
+// thread: answers each path from a table, 404 for the rest, one request per connection.
+class PictureServer {
+public:
+    explicit PictureServer(bool tls = false, bool localhostCertificate = true) {
+        if (tls) {
+            auto files = testsupport::ServerCertificateFiles(localhostCertificate);
+            tls_.emplace(ssl::context::tls_server);
+            tls_->use_certificate_chain_file(files.certificate);
+            tls_->use_private_key_file(files.privateKey, ssl::context::pem);
+        }
+        acceptor_.open(tcp::v4());
+        acceptor_.bind({asio::ip::make_address("127.0.0.1"), 0});
+        acceptor_.listen();
+        Accept();
+        thread_ = std::thread([this] { io_.run(); });
+    }
+    ~PictureServer() {
+        io_.stop();
+        thread_.join();
+    }
+
+    void Set(const std::string& target, Answer answer) {
+        std::lock_guard lock(mutex_);
+        answers_[target] = std::move(answer);
+    }
+    std::string Url(const std::string& target, const std::string& host = "127.0.0.1") const {
+        return std::string(tls_ ? "https://" : "http://") + host + ":" + std::to_string(Port()) + target;
+    }
+    uint16_t Port() const { return acceptor_.local_endpoint().port(); }
+    std::vector<SeenRequest> Seen() const {
+        std::lock_guard lock(mutex_);
+        return seen_;
+    }
+
+    // Server thread only.
+    Answer Record(const http::request<http::string_body>& request) {
+        std::lock_guard lock(mutex_);
+        std::string target(request.target());
+        seen_.push_back(
+            {target, std::string(request[http::field::host]), std::string(request[http::field::user_agent])});
+        auto it = answers_.find(target);
+        return it != answers_.end() ? it->second : Answer{404, "not here"};
+    }
+    void Park(std::shared_ptr<void> exchange) { parked_.push_back(std::move(exchange)); }
+
+private:
+    void Accept();
+
+    std::optional<ssl::context> tls_; // outlives the io_context, whose pending handlers hold TLS streams
+    asio::io_context io_{1};
+    tcp::acceptor acceptor_{io_};
+    std::vector<std::shared_ptr<void>> parked_; // silent exchanges, kept open until the server goes
+    mutable std::mutex mutex_;
+    std::map<std::string, Answer> answers_;
+    std::vector<SeenRequest> seen_;
+    std::thread thread_;
+};
+
+template <class Stream> class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
+public:
+    template <class... Context>
+    Exchange(PictureServer& server, tcp::socket socket, Context&... context)
+        : server_(server), stream_(std::move(socket), context...) {}
+
+    void Start() {
+        if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+            Read();
+        } else {
+            stream_.async_handshake(ssl::stream_base::server, [self = this->shared_from_this()](beast::error_code ec) {
+                if (!ec) {
+                    self->Read();
+                }
+            });
+        }
+    }
+
+private:
+    void Read() {
+        http::async_read(stream_, buffer_, request_, [self = this->shared_from_this()](beast::error_code ec, size_t) {
+            if (!ec) {
+                self->Respond();
+            }
+        });
+    }
+
+    void Respond() {
+        Answer answer = server_.Record(request_);
+        if (answer.silent) {
+            return server_.Park(this->shared_from_this());
+        }
+        response_ = {static_cast<http::status>(answer.status), 11};
+        if (!answer.location.empty()) {
+            response_.set(http::field::location, answer.location);
+        }
+        response_.body() = answer.body;
+        response_.keep_alive(false);
+        if (answer.chunked) {
+            response_.chunked(true);
+        } else {
+            response_.prepare_payload();
+        }
+        http::async_write(stream_, response_, [self = this->shared_from_this()](beast::error_code, size_t) {
+            beast::close_socket(beast::get_lowest_layer(self->stream_));
+        });
+    }
+
+    PictureServer& server_;
+    Stream stream_;
+    beast::flat_buffer buffer_;
+    http::request<http::string_body> request_;
+    http::response<http::string_body> response_;
+};
+
+void PictureServer::Accept() {
+    acceptor_.async_accept([this](beast::error_code ec, tcp::socket socket) {
+        if (ec) {
+            return;
+        }
+        if (tls_) {
+            std::make_shared<Exchange<beast::ssl_stream<beast::tcp_stream>>>(*this, std::move(socket), *tls_)->Start();
+        } else {
+            std::make_shared<Exchange<beast::tcp_stream>>(*this, std::move(socket))->Start();
+        }
+        Accept();
+    });
+}
+
+std::string PngBytes(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 10, 120, 230, 255));
+    std::string path = testing::TempDir() + "/downloaded-picture.png";
+    IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+class ImageDownloaderTests : public testing::Test {
+protected:
+    void TearDown() override { net::TlsTrust::ClearAdded(); }
+
+    net::ImageDownloader& Downloader() { return driver.GetEngine().Service<net::ImageDownloader>(); }
+
+    // Runs frames until every download has been handed over (or ten seconds have passed).
+    void Settle() {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (Downloader().Pending() > 0 && std::chrono::steady_clock::now() < until) {
+            driver.Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    // One download, waited for; fails the test unless the callback ran exactly once, on this thread.
+    net::DownloadedImage Download(const std::string& url, net::ImageDownloadOptions options = {}) {
+        std::vector<net::DownloadedImage> results;
+        std::thread::id caller;
+        Downloader().Fetch(
+            url,
+            [&](const net::DownloadedImage& image) {
+                results.push_back(image);
+                caller = std::this_thread::get_id();
+            },
+            options);
+        Settle();
+        EXPECT_EQ(results.size(), 1u) << url;
+        EXPECT_EQ(caller, std::this_thread::get_id());
+        return results.empty() ? net::DownloadedImage{} : results.front();
+    }
+
+    engine::TestDriver driver;
+};
+
+TEST_F(ImageDownloaderTests, FetchesAPictureOverHttpWithTheUserAgent) {
+    PictureServer server;
+    server.Set("/avatars/7.png?v=2", {200, "picture bytes"});
+    net::DownloadedImage image = Download(server.Url("/avatars/7.png?v=2"));
+
+    ASSERT_TRUE(image.Ok()) << image.error;
+    EXPECT_EQ(std::string(image.bytes.begin(), image.bytes.end()), "picture bytes");
+    EXPECT_EQ(image.finalUrl, server.Url("/avatars/7.png?v=2"));
+    EXPECT_FALSE(image.sprite); // no renderer, no decoder: the bytes only
+    ASSERT_EQ(server.Seen().size(), 1u);
+    EXPECT_EQ(server.Seen()[0].userAgent, net::HttpSettings::UserAgent());
+    EXPECT_EQ(server.Seen()[0].host, "127.0.0.1:" + std::to_string(server.Port()));
+}
+
+TEST_F(ImageDownloaderTests, HttpsChecksTheChainAndTheHostName) {
+    net::TlsTrust::AddCertificateAuthorityPem(testsupport::TestCaPem());
+    PictureServer good(true, true);
+    good.Set("/a.png", {200, "secure"});
+    net::DownloadedImage image = Download(good.Url("/a.png", "localhost"));
+    ASSERT_TRUE(image.Ok()) << image.error;
+    EXPECT_EQ(image.bytes.size(), 6u);
+
+    PictureServer otherHost(true, false);
+    otherHost.Set("/a.png", {200, "secure"});
+    EXPECT_THAT(Download(otherHost.Url("/a.png", "localhost")).error,
+                HasSubstr("the certificate is not for localhost"));
+    EXPECT_TRUE(otherHost.Seen().empty());
+
+    net::TlsTrust::ClearAdded();
+    EXPECT_THAT(Download(good.Url("/a.png", "localhost")).error, HasSubstr("certificate verify failed"));
+}
+
+TEST_F(ImageDownloaderTests, AddressesOtherThanHttpAreRefusedBeforeAnythingIsSent) {
+    for (const char* url : {"file:///etc/passwd", "FILE:///etc/passwd", "ftp://127.0.0.1/a.png",
+                            "data:image/png;base64,iVBORw0KGgo=", "javascript:alert(1)", "/relative/a.png", "",
+                            "http://user:secret@127.0.0.1/a.png", "http://127.0.0.1/a b.png", "http:/a.png"}) {
+        net::DownloadedImage image = Download(url);
+        EXPECT_FALSE(image.Ok()) << url;
+        EXPECT_TRUE(image.bytes.empty()) << url;
+    }
+    EXPECT_THAT(Download("file:///etc/passwd").error, HasSubstr("not an http or https address"));
+}
+
+TEST_F(ImageDownloaderTests, ABodyOverTheLimitFailsWhetherItsLengthIsSaidOrNot) {
+    PictureServer server;
+    std::string big(5000, 'x');
+    server.Set("/sized.png", {200, big});
+    server.Set("/chunked.png", {200, big, {}, true});
+    server.Set("/small.png", {200, "tiny", {}, true});
+    net::ImageDownloadOptions options;
+    options.maxBytes = 4096;
+    for (const char* target : {"/sized.png", "/chunked.png"}) {
+        net::DownloadedImage image = Download(server.Url(target), options);
+        EXPECT_THAT(image.error, HasSubstr("larger than 4096 bytes")) << target;
+        EXPECT_TRUE(image.bytes.empty());
+    }
+    EXPECT_TRUE(Download(server.Url("/small.png"), options).Ok());
+}
+
+TEST_F(ImageDownloaderTests, RedirectsAreFollowedUpToTheLimitAndOnlyToHttp) {
+    PictureServer server;
+    PictureServer secure(true);
+    net::TlsTrust::AddCertificateAuthorityPem(testsupport::TestCaPem());
+    server.Set("/one", {302, "", "/folder/two"});
+    server.Set("/folder/two", {301, "", "three?size=big"});               // relative to the folder
+    server.Set("/folder/three?size=big", {307, "", secure.Url("/four")}); // to another server, over https
+    secure.Set("/four", {200, "arrived"});
+    net::DownloadedImage image = Download(server.Url("/one"));
+    ASSERT_TRUE(image.Ok()) << image.error;
+    EXPECT_EQ(std::string(image.bytes.begin(), image.bytes.end()), "arrived");
+    EXPECT_EQ(image.url, server.Url("/one"));
+    EXPECT_EQ(image.finalUrl, secure.Url("/four"));
+
+    server.Set("/loop", {302, "", "/loop"});
+    EXPECT_THAT(Download(server.Url("/loop")).error, HasSubstr("more than 3 redirects"));
+    EXPECT_EQ(server.Seen().size(), 3u + 4u); // the chain above, then the first try and three redirects
+
+    server.Set("/sneaky", {302, "", "file:///etc/passwd"});
+    server.Set("/nowhere", {302, ""});
+    EXPECT_THAT(Download(server.Url("/sneaky")).error, HasSubstr("the protocol is file"));
+    EXPECT_THAT(Download(server.Url("/nowhere")).error, HasSubstr("redirect without a Location"));
+}
+
+TEST_F(ImageDownloaderTests, ErrorStatusesAndASilentServerEndInAnError) {
+    PictureServer server;
+    server.Set("/silent.png", {200, "", {}, false, true});
+    EXPECT_THAT(Download(server.Url("/missing.png")).error, HasSubstr("404"));
+    net::ImageDownloadOptions options;
+    options.timeout = std::chrono::milliseconds(200);
+    EXPECT_THAT(Download(server.Url("/silent.png"), options).error, HasSubstr("timed out"));
+    EXPECT_THAT(Download("http://127.0.0.1:1/a.png").error, HasSubstr("connection refused"));
+}
+
+TEST_F(ImageDownloaderTests, ACallbackBoundToAnOwnerIsDroppedOnceTheOwnerIsDestroyed) {
+    PictureServer server;
+    server.Set("/a.png", {200, "bytes"});
+    engine::Node& avatar = driver.GetEngine().CreateRoot("Avatar");
+    bool called = false;
+    Downloader().Fetch(server.Url("/a.png"), avatar, [&](const net::DownloadedImage&) { called = true; });
+    engine::DestroyImmediate(avatar);
+    Settle();
+    EXPECT_EQ(Downloader().Pending(), 0u);
+    EXPECT_FALSE(called);
+}
+
+TEST_F(ImageDownloaderTests, AnEngineThatEndsAbandonsItsDownloadsInFlight) {
+    PictureServer server;
+    server.Set("/silent.png", {200, "", {}, false, true});
+    bool called = false;
+    {
+        engine::TestDriver local;
+        local.GetEngine().Service<net::ImageDownloader>().Fetch(server.Url("/silent.png"),
+                                                                [&](const net::DownloadedImage&) { called = true; });
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (server.Seen().empty() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_EQ(server.Seen().size(), 1u);
+    }
+    EXPECT_FALSE(called);
+}
+
+TEST_F(ImageDownloaderTests, TheProxyOfTheSettingsCarriesTheDownload) {
+    testsupport::ConnectProxy proxy("khach", "mật-khẩu");
+    PictureServer server;
+    server.Set("/a.png", {200, "via proxy"});
+    net::HttpSettings::SetProxy(net::ProxySettings{"127.0.0.1", proxy.Port(), "khach", "mật-khẩu"});
+    net::DownloadedImage image = Download(server.Url("/a.png"));
+    net::HttpSettings::SetProxy(std::nullopt);
+    ASSERT_TRUE(image.Ok()) << image.error;
+    EXPECT_EQ(proxy.TunnelsOpened(), 1);
+    EXPECT_EQ(proxy.LastTarget(), "127.0.0.1:" + std::to_string(server.Port()));
+}
+
+TEST_F(ImageDownloaderTests, WithTheRendererOpenAPictureBecomesASprite) {
+    render::SdlRendererOptions options;
+    options.offscreen = true;
+    render::SdlRenderer renderer(driver.GetEngine(), options);
+    PictureServer server;
+    server.Set("/avatar.png", {200, PngBytes(48, 32)});
+    // a header that claims a picture far too large to decode
+    std::string bomb = PngBytes(1, 1);
+    bomb.replace(16, 8, std::string("\x00\x01\x00\x00\x00\x01\x00\x00", 8));
+    server.Set("/bomb.png", {200, bomb});
+    server.Set("/page.html", {200, "<html></html>"});
+
+    net::DownloadedImage avatar = Download(server.Url("/avatar.png"));
+    ASSERT_TRUE(avatar.sprite);
+    EXPECT_EQ(avatar.sprite->name, render::SdlRenderer::DownloadedSpriteName(server.Url("/avatar.png")));
+    EXPECT_EQ(avatar.sprite->size, engine::Vec2(48, 32));
+    EXPECT_EQ(ui::Sprites::Current().SizeOf(avatar.sprite->name), engine::Vec2(48, 32));
+
+    engine::LogCapture log;
+    for (const char* target : {"/bomb.png", "/page.html"}) {
+        net::DownloadedImage image = Download(server.Url(target));
+        EXPECT_TRUE(image.Ok()) << target;
+        EXPECT_FALSE(image.bytes.empty()) << target;
+        EXPECT_FALSE(image.sprite) << target;
+    }
+    EXPECT_TRUE(log.Contains("larger than 4096 pixels a side"));
+    EXPECT_TRUE(log.Contains("is not a PNG, JPEG or GIF"));
+}
+
+} // namespace
