@@ -1,0 +1,81 @@
+#include "shell/l10n/LocalizeHelper.h"
+
+#include "core/util/GameTextHelper.h"
+#include "core/util/LetterCase.h"
+#include "platform/ui/Text.h"
+#include "shell/l10n/Localize.h"
+
+namespace shell {
+
+void LocalizeHelper::Start() {
+    label_ = GetComponent<ui::Text>();
+    started_ = true;
+    Refresh();
+    dispatcher_ = core::EventDispatcher::Instance();
+    if (core::EventDispatcher* dispatcher = dispatcher_.Get()) {
+        engine::Ref<LocalizeHelper> self(this);
+        listener_ =
+            dispatcher->RegisterListener(core::UiEventId::ChangeLanguage, [self](engine::Component*, const std::any&) {
+                if (LocalizeHelper* helper = self.Get()) {
+                    helper->OnChangeLanguage();
+                }
+            });
+    }
+}
+
+void LocalizeHelper::OnEnable() {
+    if (started_) {
+        Refresh();
+    }
+}
+
+void LocalizeHelper::OnDestroy() {
+    if (core::EventDispatcher* dispatcher = dispatcher_.Get(); dispatcher && listener_) {
+        dispatcher->RemoveListener(core::UiEventId::ChangeLanguage, listener_);
+    }
+    listener_ = {};
+}
+
+void LocalizeHelper::SetValue(std::string text) {
+    if (ui::Text* label = label_.Get()) {
+        label->SetText(text.empty() ? Key : std::move(text));
+    }
+}
+
+void LocalizeHelper::Refresh() {
+    ui::Text* label = label_.Get();
+    if (Key.empty() && label) {
+        Key = label->GetText();
+    }
+    if (!Key.empty()) {
+        SetValue(Localize::GetLocalizedString(Key));
+    }
+    ApplyCase();
+}
+
+void LocalizeHelper::OnChangeLanguage() {
+    SetValue(Localize::GetLocalizedString(Key));
+    ApplyCase();
+}
+
+void LocalizeHelper::ApplyCase() {
+    ui::Text* label = label_.Get();
+    if (!label) {
+        return;
+    }
+    switch (caseSelect) {
+    case LetterCase::None:
+        break;
+    case LetterCase::UpperCase:
+        label->SetText(core::LetterCase::ToUpper(label->GetText()));
+        break;
+    case LetterCase::LowerCase:
+        label->SetText(core::LetterCase::ToLower(label->GetText()));
+        break;
+    case LetterCase::CamelCase:
+        label->SetText(core::GameTextHelper::ToTitleCase(label->GetText()));
+        break;
+    }
+}
+
+} // namespace shell
