@@ -92,7 +92,15 @@ void EventSystem::SetSelected(engine::Node* node) {
 
 void EventSystem::ProcessInput() {
     auto& input = engine_.Service<engine::InputQueue>();
-    for (const engine::PointerInput& event : input.TakePointerEvents()) {
+    std::vector<engine::PointerInput> events = input.TakePointerEvents();
+    for (size_t i = 0; i < events.size(); ++i) {
+        const engine::PointerInput& event = events[i];
+        // A mouse gliding over the window reports many moves a frame; with nothing pressed only the last one
+        // matters to the hover.
+        bool hoverOnly = event.action == engine::PointerAction::Move && !pressed_;
+        if (hoverOnly && i + 1 < events.size() && events[i + 1].action == engine::PointerAction::Move) {
+            continue;
+        }
         switch (event.action) {
         case engine::PointerAction::Down:
             Down(event.screenPosition);

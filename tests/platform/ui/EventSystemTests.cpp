@@ -213,6 +213,17 @@ TEST_F(EventSystemTests, ADraggedCardThatStopsCatchingRaysLetsTheCardsBeneathFee
     EXPECT_NEAR(dragged.Rect().WorldPosition().x, 700, 1e-3);
 }
 
+TEST_F(EventSystemTests, AMouseGlidingWithoutAPressEntersWhereItStopsEachFrame) {
+    Recorded(Box(canvas, "A", {300, 500}, {200, 200}));
+    Recorded(Box(canvas, "B", {700, 500}, {200, 200}));
+    Push(PointerAction::Move, {300, 500});
+    Push(PointerAction::Move, {700, 500});
+    driver.Frames(1);
+    Push(PointerAction::Move, {1500, 500});
+    driver.Frames(1);
+    EXPECT_THAT(*journal, ElementsAre("B.enter", "B.exit"));
+}
+
 TEST_F(EventSystemTests, APressWhileAnotherIsDownIsIgnored) {
     auto& a = Box(canvas, "A", {300, 500}, {200, 200}).AddComponent<ClickCounter>();
     auto& b = Box(canvas, "B", {700, 500}, {200, 200}).AddComponent<ClickCounter>();

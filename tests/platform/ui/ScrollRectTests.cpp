@@ -9,6 +9,13 @@ using engine::Node;
 
 namespace {
 
+// Hears the end of a drag of the scroll view it sits beside, as the chat lists' helpers do.
+class EndOfDragListener : public engine::Component, public ui::IEndDragHandler {
+public:
+    void OnEndDrag(ui::PointerEventData&) override { ++ends; }
+    int ends = 0;
+};
+
 // A 400×400 viewport centred at (960, 540) with content 400 wide and 1400 tall, anchored to the top.
 class ScrollRectTests : public UiFixture {
 protected:
@@ -55,6 +62,13 @@ TEST_F(ScrollRectTests, DraggingUpScrollsTowardsTheBottom) {
     EXPECT_NEAR(content.Rect().AnchoredPosition().y, 150, 1e-3);
     EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 0.85f, 1e-4);
     EXPECT_FALSE(scroll.IsDragging());
+}
+
+TEST_F(ScrollRectTests, AComponentBesideTheScrollViewHearsTheEndOfTheDrag) {
+    auto& listener = view.AddComponent<EndOfDragListener>();
+    driver.Drag("Canvas/History", {{960, 590}, {960, 640}});
+    EXPECT_EQ(listener.ends, 1);
+    EXPECT_NEAR(content.Rect().AnchoredPosition().y, 50, 1e-3); // the scroll view moved as well
 }
 
 TEST_F(ScrollRectTests, ClampedContentStopsAtItsEnds) {
