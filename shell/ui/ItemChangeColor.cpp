@@ -1,0 +1,53 @@
+#include "shell/ui/ItemChangeColor.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Node.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "shell/ui/DataIndex.h"
+
+namespace shell {
+
+void ItemChangeColor::SetIndex(int number) {
+    engine::Node* parent = GetNode().Parent();
+    SetGroup(parent ? parent->GetComponent<DataIndex>() : nullptr);
+    SetIndexValue(number);
+    Bind();
+    ui::Toggle* toggle = myToggle.Get();
+    if (!toggle) {
+        engine::Log::Error("ItemChangeColor.SetIndex on " + Path() + ": the row has no toggle");
+        return;
+    }
+    toggle->onValueChanged.RemoveAllListeners();
+    engine::Ref<ItemChangeColor> self(this);
+    toggle->onValueChanged.AddListener([self](bool on) {
+        if (ItemChangeColor* row = self.Get()) {
+            on ? row->ButtonEquip() : row->ButtonUnEquip();
+        }
+    });
+}
+
+void ItemChangeColor::SetTextValue(std::string text) {
+    if (ui::Text* label = textLabel.Get()) {
+        label->SetText(std::move(text));
+    }
+}
+
+std::string ItemChangeColor::GetTextValue() const {
+    ui::Text* label = textLabel.Get();
+    return label ? label->GetText() : std::string();
+}
+
+void ItemChangeColor::OnEquip() {
+    if (ui::Text* label = textLabel.Get()) {
+        label->SetColor(toColor);
+    }
+}
+
+void ItemChangeColor::OnUnEquip() {
+    if (ui::Text* label = textLabel.Get()) {
+        label->SetColor(startColor);
+    }
+}
+
+} // namespace shell
