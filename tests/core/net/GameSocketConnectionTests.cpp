@@ -82,6 +82,14 @@ TEST_F(GameSocketConnectionTests, SendingWhileTheServerClosesIsSafe) {
     ASSERT_TRUE(Connect()) << "and the socket connects again";
 }
 
+// The connection closes itself after five seconds without a frame; the test waits that long in real time.
+TEST_F(GameSocketConnectionTests, ASilentServerEndsTheConnectionWithTheDisconnectAlert) {
+    ASSERT_TRUE(Connect());
+    server.GoSilent();
+    ASSERT_TRUE(Until([&] { return alerts.Count("disconnect") == 1; }));
+    EXPECT_FALSE(socket->Connected());
+}
+
 TEST_F(GameSocketConnectionTests, TheProxyOfTheHttpSettingsCarriesTheConnection) {
     testsupport::ConnectProxy proxy("user", "pa:ss");
     net::HttpSettings::SetProxy(net::ProxySettings{"127.0.0.1", proxy.Port(), "user", "pa:ss"});
