@@ -59,6 +59,14 @@ ui::FontSpec SpecOf(const ui::Text& text) {
 
 constexpr std::string_view kLabelFont = "DejaVuSans";
 
+// Neither turned nor scaled: a text texture can be copied pixel for pixel, which keeps thin strokes (an
+// underscore on the bottom row, a hook above) that sampling through triangles may drop.
+bool IsUpright(const engine::Affine2& localToCanvas) {
+    constexpr float kTiny = 1e-5f;
+    return std::fabs(localToCanvas.b) < kTiny && std::fabs(localToCanvas.c) < kTiny &&
+           std::fabs(localToCanvas.a - 1) < kTiny && std::fabs(localToCanvas.d - 1) < kTiny;
+}
+
 } // namespace
 
 void FrameDrawer::Draw(const engine::Engine& engine) {
@@ -94,7 +102,11 @@ void FrameDrawer::DrawImage(const ui::Image& image, engine::Color color, const s
         engine::Rect area = image.PreserveAspect()
                                 ? Fitted(local, static_cast<float>(picture->width), static_cast<float>(picture->height))
                                 : local;
-        painter_.Triangles(shape, UnitOnto(localToCanvas, area), color, picture->texture.get());
+        engine::Affine2 unitToCanvas = UnitOnto(localToCanvas, area);
+        bool whole = image.Type() != ui::ImageType::Filled || image.FillAmount() >= 1;
+        if (!whole || !painter_.CopyAligned(picture->texture.get(), unitToCanvas, color)) {
+            painter_.Triangles(shape, unitToCanvas, color, picture->texture.get());
+        }
         return;
     }
     if (auto card = CardFace::FromSpriteName(name)) {
@@ -191,6 +203,10 @@ void FrameDrawer::DrawPiece(std::string_view text, const ui::FontSpec& font, eng
     int pixels = static_cast<int>(std::lround(static_cast<float>(font.size) * scale));
     TextTextures::Rendered rendered = texts_.Get(text, font, pixels);
     if (!rendered.texture || scale <= 0) {
+        return;
+    }
+    if (IsUpright(localToCanvas)) {
+        painter_.Copy(rendered.texture, localToCanvas.Apply(topLeft), rendered.width, rendered.height, color);
         return;
     }
     engine::Vec2 size{static_cast<float>(rendered.width) / scale, static_cast<float>(rendered.height) / scale};

@@ -63,7 +63,44 @@ void Painter::Triangles(const std::vector<UnitTriangle>& triangles, const engine
             vertices_.push_back(Vertex(unitToCanvas.Apply(p), tint, uv));
         }
     }
+    if (texture) {
+        Tint(texture, engine::Color::White());
+    }
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+void Painter::Copy(SDL_Texture* texture, engine::Vec2 canvasTopLeft, int width, int height, engine::Color color) {
+    if (!texture || color.a <= 0) {
+        return;
+    }
+    Tint(texture, color);
+    engine::Vec2 screen = ToScreen(canvasTopLeft);
+    SDL_Rect target{static_cast<int>(std::lround(screen.x)), static_cast<int>(std::lround(screen.y)), width, height};
+    SDL_RenderCopy(renderer_, texture, nullptr, &target);
+}
+
+bool Painter::CopyAligned(SDL_Texture* texture, const engine::Affine2& unitToCanvas, engine::Color color) {
+    constexpr float kTiny = 1e-5f;
+    if (std::fabs(unitToCanvas.b) > kTiny || std::fabs(unitToCanvas.c) > kTiny) {
+        return false;
+    }
+    if (!texture || color.a <= 0) {
+        return true;
+    }
+    engine::Vec2 a = ToScreen(unitToCanvas.Apply({0, 1})); // the picture's upper-left corner
+    engine::Vec2 b = ToScreen(unitToCanvas.Apply({1, 0}));
+    int flip = (b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (b.y < a.y ? SDL_FLIP_VERTICAL : 0);
+    SDL_FRect target{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    Tint(texture, color);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
+// The colour multiplies the texture as the copy is queued (SDL takes it then), so each copy has its own.
+void Painter::Tint(SDL_Texture* texture, engine::Color color) {
+    SDL_Color tint = ToSdl(color);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
 }
 
 void Painter::Line(const std::vector<engine::Vec2>& points, float thickness, const engine::Affine2& localToCanvas,

@@ -39,12 +39,20 @@ public:
     void Triangles(const std::vector<UnitTriangle>& triangles, const engine::Affine2& unitToCanvas, engine::Color color,
                    SDL_Texture* texture = nullptr, TextureArea area = {});
 
+    // A texture copied pixel for pixel with its upper-left corner on the whole pixel nearest a canvas point.
+    void Copy(SDL_Texture* texture, engine::Vec2 canvasTopLeft, int width, int height, engine::Color color);
+
+    // A texture stretched over the unit square when `unitToCanvas` turns it by no angle (mirroring allowed), with
+    // SDL's own copy; false, with nothing drawn, when it is turned.
+    bool CopyAligned(SDL_Texture* texture, const engine::Affine2& unitToCanvas, engine::Color color);
+
     // A line through points (in the space `localToCanvas` maps from) of a thickness in the same units. Each
     // segment is lengthened by half the thickness at both ends, so corners show no notch.
     void Line(const std::vector<engine::Vec2>& points, float thickness, const engine::Affine2& localToCanvas,
               engine::Color color);
 
 private:
+    void Tint(SDL_Texture* texture, engine::Color color);
     SDL_Vertex Vertex(engine::Vec2 canvas, SDL_Color color, engine::Vec2 uv) const;
 
     SDL_Renderer* renderer_;

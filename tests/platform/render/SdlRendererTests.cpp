@@ -83,6 +83,13 @@ TEST_F(SdlRendererTests, DecomposedMarksDrawLikeThePrecomposedLetters) {
     EXPECT_GT(shot->Count({kCentre.x - 300, 750, 600, 100}, [](Rgba p) { return !IsBackground(p); }), 300);
 }
 
+TEST_F(SdlRendererTests, AnUnderscoreOnTheLastRowOfASmallTextIsDrawn) {
+    Open();
+    AddText("____", kCentre, {400, 100}).SetFontSize(24);
+    auto shot = Frame();
+    EXPECT_GT(shot->Count({kCentre.x - 200, kCentre.y - 50, 400, 100}, [](Rgba p) { return !IsBackground(p); }), 10);
+}
+
 TEST_F(SdlRendererTests, TheDejaVuFontHasEveryPrecomposedVietnameseLetter) {
     auto sdl = render::SdlSystem::Start(false);
     render::FontLibrary fonts(sdl, render::FontLibrary::DefaultFolders(""));
