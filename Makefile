@@ -14,8 +14,14 @@ build: deps
 	@cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# Without a display the client draws offscreen for a few seconds and leaves a screenshot of its last frame.
 run: build
-	@./$(BUILD)/app/casino $(ARGS)
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		./$(BUILD)/app/casino $(ARGS); \
+	else \
+		echo "No display found: running offscreen for 3 seconds."; \
+		./$(BUILD)/app/casino --seconds 3 --screenshot $(BUILD)/screenshot.png $(ARGS); \
+	fi
 
 test: build
 	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure

@@ -1,0 +1,86 @@
+#include "app/App.h"
+
+#include "app/FrameLoop.h"
+#include "app/Registration.h"
+#include "app/StartScene.h"
+#include "core/net/ServerAddress.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/render/HeadlessRenderer.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/store/Settings.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/LayoutSystem.h"
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+namespace app {
+namespace {
+
+std::unique_ptr<render::Renderer> MakeRenderer(engine::Engine& engine, const AppSettings& settings) {
+    if (settings.headless) {
+        return std::make_unique<render::HeadlessRenderer>();
+    }
+    audio::AudioSystem::SetPreferredBackend(audio::Backend::Sdl);
+    render::SdlRendererOptions options;
+    options.title = "Casino";
+    return std::make_unique<render::SdlRenderer>(engine, options);
+}
+
+// The widgets' services start with the engine, so the first frame already takes input and lays out.
+void StartServices(engine::Engine& engine) {
+    engine.Service<engine::InputQueue>();
+    engine.Service<ui::EventSystem>();
+    engine.Service<ui::LayoutSystem>();
+}
+
+bool WriteScreenshot(render::Renderer& renderer, const std::string& path) {
+    if (!renderer.Screenshot(path)) {
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::path written = std::filesystem::absolute(path, ec);
+    std::cout << "Screenshot written to " << (ec ? path : written.string()) << std::endl;
+    return true;
+}
+
+} // namespace
+
+int RunApp(const AppSettings& settings) {
+    AppSettings::SetCurrent(settings);
+    if (settings.gameServerOverridden) {
+        core::ServerAddress::OverrideGameServerUrl(settings.gameServerUrl);
+    }
+    store::Settings::OpenDefault();
+    engine::Resources::SetAssetsRoot(settings.assetsDir);
+    RegisterScenesAndPrefabs();
+
+    engine::Engine engine;
+    StartServices(engine);
+    std::unique_ptr<render::Renderer> renderer;
+    try {
+        renderer = MakeRenderer(engine, settings);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("Cannot draw: ") + e.what());
+        return 1;
+    }
+    if (!renderer->HasWindow() && !settings.headless) {
+        engine::Log::Info("No display: drawing offscreen");
+    }
+    engine.Scenes().LoadSceneNow(kStartScene);
+
+    RunFrameLoop(engine, *renderer, {settings.frames, settings.seconds});
+
+    bool ok = settings.screenshot.empty() || WriteScreenshot(*renderer, settings.screenshot);
+    renderer.reset();
+    return ok ? 0 : 1;
+}
+
+} // namespace app

@@ -1,0 +1,136 @@
+#include "app/AppSettings.h"
+
+#include "casino/BuildSettings.h"
+#include "core/net/ServerAddress.h"
+#include "platform/net/WebSocketUrl.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace app {
+namespace {
+
+AppSettings& Stored() {
+    static AppSettings settings;
+    return settings;
+}
+
+AppSettings Defaults() {
+    AppSettings settings;
+    settings.gameServerUrl = core::ServerAddress::GameServerUrl();
+    settings.assetsDir = casino::build::kAssetsDir;
+    return settings;
+}
+
+std::optional<int> PositiveInt(const std::string& text) {
+    char* end = nullptr;
+    long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < 1 || value > 1'000'000'000) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+std::optional<double> PositiveSeconds(const std::string& text) {
+    char* end = nullptr;
+    double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(value) || value <= 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+CommandLine Wrong(std::string error) {
+    CommandLine line;
+    line.error = std::move(error);
+    return line;
+}
+
+} // namespace
+
+const AppSettings& AppSettings::Current() {
+    return Stored();
+}
+
+void AppSettings::SetCurrent(AppSettings settings) {
+    Stored() = std::move(settings);
+}
+
+std::string Usage() {
+    return "usage: casino [--server URL] [--assets DIR] [--headless] [--frames N] [--seconds S] [--screenshot FILE]\n"
+           "  --server URL       the game server's ws:// or wss:// address instead of the built-in one\n"
+           "  --assets DIR       the assets folder instead of the built-in one\n"
+           "  --headless         run without drawing\n"
+           "  --frames N         stop after N frames\n"
+           "  --seconds S        stop after S seconds\n"
+           "  --screenshot FILE  write the last frame to FILE as a PNG\n";
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    AppSettings settings = Defaults();
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        std::string flag = arguments[i];
+        std::optional<std::string> inlineValue;
+        if (size_t equals = flag.find('='); flag.rfind("--", 0) == 0 && equals != std::string::npos) {
+            inlineValue = flag.substr(equals + 1);
+            flag.resize(equals);
+        }
+        if (flag == "--help" || flag == "-h") {
+            CommandLine line;
+            line.help = true;
+            return line;
+        }
+        if (flag == "--headless") {
+            if (inlineValue) {
+                return Wrong("--headless takes no value");
+            }
+            settings.headless = true;
+            continue;
+        }
+        bool takesValue = flag == "--server" || flag == "--assets" || flag == "--frames" || flag == "--seconds" ||
+                          flag == "--screenshot";
+        if (!takesValue) {
+            return Wrong("unknown argument: " + flag);
+        }
+        if (!inlineValue && i + 1 >= arguments.size()) {
+            return Wrong(flag + " needs a value");
+        }
+        std::string value = inlineValue ? *inlineValue : arguments[++i];
+        if (flag == "--server") {
+            std::string problem;
+            if (!net::WebSocketUrl::Parse(value, &problem)) {
+                return Wrong("--server: " + problem);
+            }
+            settings.gameServerUrl = value;
+            settings.gameServerOverridden = true;
+        } else if (flag == "--assets") {
+            if (value.empty()) {
+                return Wrong("--assets needs a folder");
+            }
+            settings.assetsDir = value;
+        } else if (flag == "--frames") {
+            settings.frames = PositiveInt(value);
+            if (!settings.frames) {
+                return Wrong("--frames needs a whole number above 0, not '" + value + "'");
+            }
+        } else if (flag == "--seconds") {
+            settings.seconds = PositiveSeconds(value);
+            if (!settings.seconds) {
+                return Wrong("--seconds needs a number above 0, not '" + value + "'");
+            }
+        } else {
+            if (value.empty()) {
+                return Wrong("--screenshot needs a file name");
+            }
+            settings.screenshot = value;
+        }
+    }
+    if (settings.headless && !settings.screenshot.empty()) {
+        return Wrong("--screenshot needs drawing; leave out --headless");
+    }
+    CommandLine line;
+    line.settings = std::move(settings);
+    return line;
+}
+
+} // namespace app

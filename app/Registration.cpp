@@ -1,0 +1,11 @@
+#include "app/Registration.h"
+
+#include "app/StartScene.h"
+
+namespace app {
+
+void RegisterScenesAndPrefabs() {
+    RegisterStartScene();
+}
+
+} // namespace app

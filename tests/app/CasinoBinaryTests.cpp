@@ -1,0 +1,47 @@
+#include "tests/platform/store/TempFolder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sys/wait.h>
+
+namespace {
+
+// Runs the built client with its data folder in a temp folder and without a display; its exit code.
+int RunCasino(const storetest::TempFolder& home, const std::string& arguments) {
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME='" + home.Path().string() +
+                          "' CASINO_AUDIO=null '" + std::string(CASINO_APP_BINARY) + "' " + arguments +
+                          " >/dev/null 2>&1";
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(CasinoBinaryTests, AHeadlessRunOfAFewFramesExitsCleanly) {
+    storetest::TempFolder home;
+    EXPECT_EQ(RunCasino(home, "--headless --frames 3"), 0);
+    EXPECT_TRUE(std::filesystem::exists(home.Path() / "casino-client" / "settings.sqlite"));
+}
+
+TEST(CasinoBinaryTests, WithoutADisplayItDrawsOffscreenAndWritesTheScreenshot) {
+    storetest::TempFolder home;
+    std::string shot = home.File("shot.png");
+    ASSERT_EQ(RunCasino(home, "--frames 2 --screenshot '" + shot + "'"), 0);
+
+    SDL_Surface* picture = IMG_Load(shot.c_str());
+    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    EXPECT_EQ(picture->w, 1280);
+    EXPECT_EQ(picture->h, 720);
+    SDL_FreeSurface(picture);
+}
+
+TEST(CasinoBinaryTests, WrongArgumentsExitWithTwoAndAFailedScreenshotWithOne) {
+    storetest::TempFolder home;
+    EXPECT_EQ(RunCasino(home, "--frames none"), 2);
+    EXPECT_EQ(RunCasino(home, "--frames 1 --screenshot '" + home.File("no/such/folder/shot.png") + "'"), 1);
+}
+
+} // namespace
