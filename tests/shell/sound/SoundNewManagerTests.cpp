@@ -10,6 +10,10 @@
 #include "platform/engine/Resources.h"
 #include "platform/store/Settings.h"
 #include "platform/testing/TestDriver.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "shell/sound/PlayAudioOnClickButton.h"
+#include "shell/sound/SoundButton.h"
 #include "shell/sound/SoundManagerTemplate.h"
 
 #include <gtest/gtest.h>
@@ -315,6 +319,31 @@ TEST_F(SoundNewManagerTests, TheTemplateNamesOneClipAfterEachKindAndStartsThroug
     EXPECT_GT(manager.PlayAudioSE(SoundType::ClickButton), 0);
     EXPECT_EQ(Recorder().Played().back().clip, "ClickButton");
     engine::Resources::Unregister("Managers/SoundNewManager");
+}
+
+TEST_F(SoundNewManagerTests, ClickSoundComponentsPlayWithoutTakingTheButtonsOwnHandlers) {
+    Started();
+    engine::Node& canvas = driver.GetEngine().CreateRoot("Canvas");
+    canvas.Rect().Stretch();
+    auto button = [&](const std::string& name, engine::Vec2 at) -> engine::Node& {
+        engine::Node& node = canvas.CreateChild(name);
+        node.Rect().SetSizeDelta({200, 80});
+        node.Rect().SetWorldPosition({at.x, at.y, 0});
+        node.AddComponent<ui::Image>();
+        return node;
+    };
+    engine::Node& ok = button("Ok", {500, 500});
+    int handled = 0;
+    ok.AddComponent<ui::Button>().onClick.AddListener([&] { ++handled; });
+    ok.AddComponent<shell::PlayAudioOnClickButton>();
+    button("Close", {900, 500}).AddComponent<shell::SoundButton>().kindButton = 3;
+
+    driver.Click("Canvas/Ok");
+    EXPECT_EQ(handled, 1);
+    ASSERT_FALSE(Recorder().Played().empty());
+    EXPECT_EQ(Recorder().Played().back().clip, "click");
+    driver.Click("Canvas/Close");
+    EXPECT_EQ(Recorder().PlayedClip("click").size(), 2u);
 }
 
 } // namespace
