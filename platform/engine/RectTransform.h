@@ -14,6 +14,8 @@ class RectTransform {
 public:
     explicit RectTransform(Node& owner) : owner_(owner) {}
 
+    Node& GetNode() const { return owner_; }
+
     Vec2 AnchorMin() const { return anchorMin_; }
     Vec2 AnchorMax() const { return anchorMax_; }
     Vec2 Pivot() const { return pivot_; }
