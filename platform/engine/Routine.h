@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -17,7 +18,24 @@ struct Seconds {      // game time: follows the time scale, so a scale of 0 hold
 struct RealSeconds { // real time: not affected by the time scale
     float seconds = 0;
 };
-struct Until { // checked once per frame until it holds
+// Checked once per frame until it holds.
+//
+// GCC 12 destroys a lambda that is written inside a co_await expression twice when the lambda holds anything
+// with a destructor (a captured string or shared pointer): what it captured is freed while the wait still uses
+// it. So a predicate passed as a temporary must be trivially destructible (capture by reference or plain
+// values); a lambda that owns things is named first and passed by name. The same holds for lambdas passed to a
+// routine that is awaited. Until is a class, not an aggregate, for the same compiler.
+class Until {
+public:
+    template <class Predicate> explicit Until(Predicate&& predicate) : predicate(std::forward<Predicate>(predicate)) {
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 13
+        using Plain = std::remove_cvref_t<Predicate>;
+        static_assert(std::is_lvalue_reference_v<Predicate> || std::is_trivially_destructible_v<Plain> ||
+                          std::is_same_v<Plain, std::function<bool()>>,
+                      "name a predicate lambda that owns captures before co_await Until(...) (see Routine.h)");
+#endif
+    }
+
     std::function<bool()> predicate;
 };
 
@@ -61,7 +79,13 @@ struct RoutineHandle {
 namespace detail {
 enum class WaitKind { None, NextFrame, Seconds, RealSeconds, Until, EndOfFrame };
 
+// The awaiters and the wait request below have constructors on purpose: GCC 12 destroys an aggregate temporary
+// that stands in a co_await expression twice, which freed what a waiting predicate captured.
 struct WaitRequest {
+    WaitRequest() = default;
+    WaitRequest(WaitKind kind_, double seconds_, std::function<bool()> predicate_ = {})
+        : kind(kind_), seconds(seconds_), predicate(std::move(predicate_)) {}
+
     WaitKind kind = WaitKind::None;
     double seconds = 0;
     std::function<bool()> predicate;
@@ -70,12 +94,17 @@ struct WaitRequest {
 // Registers the current innermost coroutine of the task as waiting; defined by the scheduler.
 void BeginWait(RoutineTask* task, std::coroutine_handle<> waiter, WaitRequest request);
 
-struct WaitAwaiter {
-    RoutineTask* task;
-    WaitRequest request;
+class WaitAwaiter {
+public:
+    WaitAwaiter(RoutineTask* task, WaitRequest request) : task_(task), request_(std::move(request)) {}
+
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> waiter) { BeginWait(task, waiter, std::move(request)); }
+    void await_suspend(std::coroutine_handle<> waiter) { BeginWait(task_, waiter, std::move(request_)); }
     void await_resume() const noexcept {}
+
+private:
+    RoutineTask* task_;
+    WaitRequest request_;
 };
 } // namespace detail
 
@@ -99,19 +128,27 @@ struct Routine::promise_type {
     void return_void() noexcept {}
     void unhandled_exception() noexcept { exception = std::current_exception(); }
 
-    detail::WaitAwaiter await_transform(NextFrame) { return {task, {detail::WaitKind::NextFrame, 0, {}}}; }
-    detail::WaitAwaiter await_transform(EndOfFrame) { return {task, {detail::WaitKind::EndOfFrame, 0, {}}}; }
-    detail::WaitAwaiter await_transform(Seconds s) { return {task, {detail::WaitKind::Seconds, s.seconds, {}}}; }
-    detail::WaitAwaiter await_transform(RealSeconds s) {
-        return {task, {detail::WaitKind::RealSeconds, s.seconds, {}}};
+    detail::WaitAwaiter await_transform(NextFrame) {
+        return detail::WaitAwaiter(task, detail::WaitRequest(detail::WaitKind::NextFrame, 0));
     }
-    detail::WaitAwaiter await_transform(Until u) {
-        return {task, {detail::WaitKind::Until, 0, std::move(u.predicate)}};
+    detail::WaitAwaiter await_transform(EndOfFrame) {
+        return detail::WaitAwaiter(task, detail::WaitRequest(detail::WaitKind::EndOfFrame, 0));
+    }
+    detail::WaitAwaiter await_transform(Seconds s) {
+        return detail::WaitAwaiter(task, detail::WaitRequest(detail::WaitKind::Seconds, s.seconds));
+    }
+    detail::WaitAwaiter await_transform(RealSeconds s) {
+        return detail::WaitAwaiter(task, detail::WaitRequest(detail::WaitKind::RealSeconds, s.seconds));
+    }
+    detail::WaitAwaiter await_transform(Until&& u) {
+        return detail::WaitAwaiter(task, detail::WaitRequest(detail::WaitKind::Until, 0, std::move(u.predicate)));
     }
     Routine::SubAwaiter await_transform(Routine&& sub) noexcept;
 };
 
 struct Routine::SubAwaiter {
+    explicit SubAwaiter(Routine routine) noexcept : sub(std::move(routine)) {}
+
     Routine sub;
     bool await_ready() const noexcept { return !sub.handle_; }
     std::coroutine_handle<> await_suspend(Routine::Handle parent) noexcept {
@@ -128,10 +165,10 @@ struct Routine::SubAwaiter {
 };
 
 inline Routine::SubAwaiter Routine::operator co_await() && noexcept {
-    return SubAwaiter{std::move(*this)};
+    return SubAwaiter(std::move(*this));
 }
 inline Routine::SubAwaiter Routine::promise_type::await_transform(Routine&& sub) noexcept {
-    return SubAwaiter{std::move(sub)};
+    return SubAwaiter(std::move(sub));
 }
 
 inline Routine& Routine::operator=(Routine&& other) noexcept {

@@ -79,8 +79,12 @@ void ImageDownloader::Deliver() {
     if (!worker_) {
         return;
     }
-    for (auto& [id, image] : worker_->Take()) {
-        auto it = std::find_if(waiting_.begin(), waiting_.end(), [id = id](const auto& w) { return w->id == id; });
+    for (auto& result : worker_->Take()) {
+        // Named members rather than a structured binding: lambdas may not capture bindings in every compiler
+        // the project builds with.
+        const auto id = result.first;
+        auto& image = result.second;
+        auto it = std::find_if(waiting_.begin(), waiting_.end(), [id](const auto& w) { return w->id == id; });
         if (it == waiting_.end()) {
             continue;
         }

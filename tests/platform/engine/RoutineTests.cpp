@@ -208,3 +208,20 @@ TEST_F(RoutineTests, DelayedCallsByNameSurviveStopAllRoutinesAndDieWithTheirComp
 }
 
 } // namespace
+
+namespace {
+
+// A predicate that owns what it captures is named before the wait, so the wait can use it for as long as it runs.
+TEST_F(RoutineTests, UntilKeepsWhatANamedPredicateOwns) {
+    auto body = [this]() -> Routine {
+        auto target = std::make_shared<std::string>("a text long enough to live on the heap");
+        auto ready = [target] { return !target->empty(); };
+        co_await Until(ready);
+        steps.push_back(*target);
+    };
+    host.StartRoutine(body());
+    driver.Frames(2);
+    EXPECT_THAT(steps, ElementsAre("a text long enough to live on the heap"));
+}
+
+} // namespace
