@@ -77,6 +77,7 @@ void GameTextHelper::SetTargetFrameRate(int framesPerSecond) {
         return;
     }
     engine::Time::SetTargetFrameRate(framesPerSecond);
+    engine::Engine::Current().GetClock().vSyncCount = 0;
     g_speedMultiplier = kTunedFrameRate / static_cast<float>(framesPerSecond);
     engine::Time::SetFixedDeltaTime(g_speedMultiplier * kTunedFixedStep);
 }

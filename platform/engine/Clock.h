@@ -16,6 +16,7 @@ struct Clock {
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f; // a stall does not make a single frame jump further than this
     int targetFrameRate = 60;
+    int vSyncCount = 0; // 0 = do not wait for the display; the renderer's present follows it
 };
 
 } // namespace engine

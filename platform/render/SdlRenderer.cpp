@@ -78,9 +78,10 @@ void SdlRenderer::Impl::OpenWindow(const SdlRendererOptions& options) {
         engine::Log::Warning(std::string("No window: ") + SDL_GetError() + "; drawing offscreen");
         return;
     }
-    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
+    const Uint32 vsync = engine.GetClock().vSyncCount > 0 ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
     if (!renderer) {
-        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE | vsync));
     }
     if (!renderer) {
         engine::Log::Warning(std::string("No renderer for the window: ") + SDL_GetError() + "; drawing offscreen");

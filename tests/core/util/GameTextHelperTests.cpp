@@ -68,8 +68,10 @@ TEST(GameTextHelperTests, TargetFrameRateSetsTheMultipliersAndTheFixedStep) {
         float fixedStep;
     };
     for (const Case& c : {Case{60, 0.75f, 0.03f}, Case{30, 1.5f, 0.06f}}) {
+        driver.GetEngine().GetClock().vSyncCount = 1;
         GameTextHelper::SetTargetFrameRate(c.fps);
         EXPECT_EQ(engine::Time::TargetFrameRate(), c.fps);
+        EXPECT_EQ(driver.GetEngine().GetClock().vSyncCount, 0);
         EXPECT_FLOAT_EQ(GameTextHelper::SpeedMultiplier(), c.multiplier);
         EXPECT_FLOAT_EQ(GameTextHelper::DoubleSpeedMultiplier(), 2 * c.multiplier);
         EXPECT_FLOAT_EQ(engine::Time::FixedDeltaTime(), c.fixedStep);
