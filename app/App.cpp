@@ -3,8 +3,7 @@
 #include "app/FrameLoop.h"
 #include "app/Registration.h"
 #include "app/StartScene.h"
-#include "core/net/ServerAddress.h"
-#include "platform/audio/AudioSystem.h"
+#include "app/StartupSteps.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
@@ -28,7 +27,6 @@ std::unique_ptr<render::Renderer> MakeRenderer(engine::Engine& engine, const App
     if (settings.headless) {
         return std::make_unique<render::HeadlessRenderer>();
     }
-    audio::AudioSystem::SetPreferredBackend(audio::Backend::Sdl);
     render::SdlRendererOptions options;
     options.title = "Casino";
     return std::make_unique<render::SdlRenderer>(engine, options);
@@ -55,12 +53,14 @@ bool WriteScreenshot(render::Renderer& renderer, const std::string& path) {
 
 int RunApp(const AppSettings& settings) {
     AppSettings::SetCurrent(settings);
-    if (settings.gameServerOverridden) {
-        core::ServerAddress::OverrideGameServerUrl(settings.gameServerUrl);
+    if (!UseServerAddress(settings)) {
+        return 2;
     }
     store::Settings::OpenDefault();
+    StartAnalyticsSession();
     engine::Resources::SetAssetsRoot(settings.assetsDir);
     RegisterScenesAndPrefabs();
+    RegisterServiceTemplates();
 
     engine::Engine engine;
     StartServices(engine);
@@ -74,6 +74,7 @@ int RunApp(const AppSettings& settings) {
     if (!renderer->HasWindow() && !settings.headless) {
         engine::Log::Info("No display: drawing offscreen");
     }
+    ChooseSoundDevice(settings, *renderer);
     engine.Scenes().LoadSceneNow(kStartScene);
 
     RunFrameLoop(engine, *renderer, {settings.frames, settings.seconds});

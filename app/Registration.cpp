@@ -1,11 +1,18 @@
 #include "app/Registration.h"
 
 #include "app/StartScene.h"
+#include "shell/l10n/LanguageManagerTemplate.h"
+#include "shell/sound/SoundManagerTemplate.h"
 
 namespace app {
 
 void RegisterScenesAndPrefabs() {
     RegisterStartScene();
+}
+
+void RegisterServiceTemplates() {
+    shell::RegisterSoundNewManagerTemplate();
+    shell::RegisterLanguageManagerTemplate();
 }
 
 } // namespace app

@@ -5,4 +5,8 @@ namespace app {
 // Registers every scene and prefab of the client, one call per top folder.
 void RegisterScenesAndPrefabs();
 
+// Registers the templates under "Managers/" that the start-up services are copied from, so each service's
+// Instance() can make it on first use wherever no scene holds one.
+void RegisterServiceTemplates();
+
 } // namespace app

@@ -1,3 +1,5 @@
+#include "platform/services/Analytics.h"
+#include "platform/store/Settings.h"
 #include "tests/platform/store/TempFolder.h"
 
 #include <SDL.h>
@@ -24,6 +26,16 @@ TEST(CasinoBinaryTests, AHeadlessRunOfAFewFramesExitsCleanly) {
     storetest::TempFolder home;
     EXPECT_EQ(RunCasino(home, "--headless --frames 3"), 0);
     EXPECT_TRUE(std::filesystem::exists(home.Path() / "casino-client" / "settings.sqlite"));
+}
+
+TEST(CasinoBinaryTests, EachRunCountsOneAnalyticsSession) {
+    storetest::TempFolder home;
+    ASSERT_EQ(RunCasino(home, "--headless --frames 1"), 0);
+    ASSERT_EQ(RunCasino(home, "--headless --frames 1"), 0);
+
+    store::Settings& stored = store::Settings::Open((home.Path() / "casino-client" / "settings.sqlite").string());
+    EXPECT_EQ(stored.GetInt(services::DesktopAnalytics::kSessionCountKey), 2);
+    store::Settings::Open(":memory:");
 }
 
 TEST(CasinoBinaryTests, WithoutADisplayItDrawsOffscreenAndWritesTheScreenshot) {
