@@ -97,6 +97,26 @@ void Memcpy(benchmark::State& state, const Bytes& frame) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * frame.size()));
 }
 
+// A second baseline: the bytes copied into a new vector, which is what every built or received frame costs at
+// the least, since the socket takes and hands over frames as vectors of their own.
+void VectorCopy(benchmark::State& state, const Bytes& frame) {
+    for (auto _ : state) {
+        Bytes copy(frame.begin(), frame.end());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_TaiXiuBetVectorCopy(benchmark::State& state) {
+    VectorCopy(state, EncodeBet(50000, 1));
+}
+void BM_SlotResultVectorCopy(benchmark::State& state) {
+    VectorCopy(state, EncodeSlotResult(kSymbols, kSlotText));
+}
+void BM_ChatLineVectorCopy(benchmark::State& state) {
+    VectorCopy(state, EncodeChat(ChatLine()));
+}
+
 void BM_TaiXiuBetEncode(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(EncodeBet(50000, 1));
@@ -154,9 +174,12 @@ void BM_ChatLineMemcpy(benchmark::State& state) {
 BENCHMARK(BM_TaiXiuBetEncode);
 BENCHMARK(BM_TaiXiuBetDecode);
 BENCHMARK(BM_TaiXiuBetMemcpy);
+BENCHMARK(BM_TaiXiuBetVectorCopy);
 BENCHMARK(BM_SlotResultEncode);
 BENCHMARK(BM_SlotResultDecode);
 BENCHMARK(BM_SlotResultMemcpy);
+BENCHMARK(BM_SlotResultVectorCopy);
 BENCHMARK(BM_ChatLineEncode);
 BENCHMARK(BM_ChatLineDecode);
 BENCHMARK(BM_ChatLineMemcpy);
+BENCHMARK(BM_ChatLineVectorCopy);
