@@ -1,11 +1,12 @@
 #include "platform/net/ImageDownloaderRequest.h"
 
+#include "platform/net/HeaderText.h"
+#include "platform/net/HttpProxyTunnel.h"
 #include "platform/net/HttpSettings.h"
 #include "platform/net/ImageDownloaderUrl.h"
-#include "platform/net/TlsTrust.h"
+#include "platform/net/TlsClientContext.h"
 
 #include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
@@ -14,12 +15,6 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 
-#include <openssl/err.h>
-#include <openssl/evp.h>
-#include <openssl/ssl.h>
-#include <openssl/x509_vfy.h>
-
-#include <cctype>
 #include <memory>
 #include <optional>
 
@@ -34,41 +29,6 @@ using tcp = asio::ip::tcp;
 using beast::error_code;
 
 constexpr size_t kHeaderLimit = 16 * 1024;
-
-// Basic credentials for the proxy.
-std::string Base64(std::string_view data) {
-    std::string out(4 * ((data.size() + 2) / 3) + 1, '\0');
-    int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                  reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()));
-    out.resize(static_cast<size_t>(written));
-    return out;
-}
-
-// A value that goes into a request header carries no line break.
-std::string WithoutControls(std::string value) {
-    for (char& c : value) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            c = ' ';
-        }
-    }
-    return value;
-}
-
-std::optional<std::string> ProxyFault(const ProxySettings& proxy) {
-    if (proxy.host.empty() || proxy.port == 0) {
-        return "the proxy settings lack a host or a port";
-    }
-    if (proxy.user.find(':') != std::string::npos) {
-        return "the proxy user name holds ':'";
-    }
-    for (char c : proxy.host) {
-        bool fits = std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_' || c == ':';
-        if (!fits) {
-            return "the proxy host name holds a character a host name cannot";
-        }
-    }
-    return std::nullopt;
-}
 
 std::string Readable(const error_code& ec, const std::string& certificateProblem) {
     if (!certificateProblem.empty()) {
@@ -100,10 +60,10 @@ public:
     }
 
     void Begin() {
-        userAgent_ = WithoutControls(HttpSettings::UserAgent());
+        userAgent_ = HeaderSafe(HttpSettings::UserAgent());
         proxy_ = HttpSettings::Proxy();
         if (proxy_) {
-            if (auto fault = ProxyFault(*proxy_)) {
+            if (auto fault = HttpProxyTunnel::Problem(*proxy_)) {
                 return Fail(*fault);
             }
         }
@@ -154,14 +114,7 @@ private:
             plain_.emplace(io_);
             return;
         }
-        tlsContext_.emplace(ssl::context::tls_client);
-        error_code ignored;
-        tlsContext_->set_default_verify_paths(ignored);
-        for (const std::string& pem : TlsTrust::AddedPems()) {
-            tlsContext_->add_certificate_authority(asio::buffer(pem), ignored);
-        }
-        tlsContext_->set_verify_mode(ssl::verify_peer);
-        SSL_CTX_set_min_proto_version(tlsContext_->native_handle(), TLS1_2_VERSION);
+        tlsContext_.emplace(TlsClientContext::Make("Image downloader"));
         tls_.emplace(io_, *tlsContext_);
     }
 
@@ -182,46 +135,24 @@ private:
 
     // The proxy opens a tunnel to the server; what follows goes through it as if connected directly.
     void AskTunnel() {
-        std::string authority = url_.host.find(':') != std::string::npos ? "[" + url_.host + "]" : url_.host;
-        authority += ":" + std::to_string(url_.port);
-        tunnelRequest_ = {http::verb::connect, authority, 11};
-        tunnelRequest_.set(http::field::host, authority);
-        tunnelRequest_.set(http::field::user_agent, userAgent_);
-        if (!proxy_->user.empty() || !proxy_->password.empty()) {
-            tunnelRequest_.set(http::field::proxy_authorization,
-                               "Basic " + Base64(proxy_->user + ":" + proxy_->password));
-        }
-        http::async_write(Tcp(), tunnelRequest_, [self = shared_from_this()](error_code ec, size_t) {
-            self->tunnelRequest_ = {}; // the credentials are not kept longer than needed
-            if (self->done_) {
-                return;
-            }
-            if (ec) {
-                return self->Fail("the proxy tunnel failed", ec);
-            }
-            self->ReadTunnelAnswer();
-        });
+        tunnel_.Open(Tcp(), url_.host, url_.port, *proxy_, userAgent_,
+                     [self = shared_from_this()](const HttpProxyTunnel::Outcome& outcome) { self->OnTunnel(outcome); });
     }
 
-    void ReadTunnelAnswer() {
-        tunnelAnswer_.emplace();
-        tunnelAnswer_->skip(true); // a CONNECT answer has no body; the tunnel starts right after the header
-        http::async_read(Tcp(), buffer_, *tunnelAnswer_, [self = shared_from_this()](error_code ec, size_t) {
-            if (self->done_) {
-                return;
-            }
-            if (ec) {
-                return self->Fail("the proxy tunnel failed", ec);
-            }
-            unsigned status = self->tunnelAnswer_->get().result_int();
-            if (status < 200 || status > 299) {
-                return self->Fail("the proxy refused the tunnel: " + std::to_string(status));
-            }
-            if (self->buffer_.size() != 0) {
-                return self->Fail("the proxy sent data before the tunnel was open");
-            }
-            self->Secure();
-        });
+    void OnTunnel(const HttpProxyTunnel::Outcome& outcome) {
+        if (done_) {
+            return;
+        }
+        if (outcome.error) {
+            return Fail("the proxy tunnel failed", outcome.error);
+        }
+        if (outcome.Refused()) {
+            return Fail("the proxy refused the tunnel: " + std::to_string(outcome.status));
+        }
+        if (outcome.earlyData) {
+            return Fail("the proxy sent data before the tunnel was open");
+        }
+        Secure();
     }
 
     // TLS for https, with the server's name sent (SNI) and checked against its certificate.
@@ -229,30 +160,15 @@ private:
         if (!tls_) {
             return Ask();
         }
-        error_code ec;
-        asio::ip::make_address(url_.host, ec);
-        bool ipAddress = !ec;
-        if (!ipAddress && !SSL_set_tlsext_host_name(tls_->native_handle(), url_.host.c_str())) {
-            return Fail("TLS setup failed: the host name cannot be sent");
-        }
-        tls_->set_verify_callback([self = weak_from_this(), check = ssl::host_name_verification(url_.host)](
-                                      bool preverified, ssl::verify_context& context) {
-            auto request = self.lock();
-            if (!preverified) {
-                if (request) {
-                    X509_STORE_CTX* store = context.native_handle();
-                    request->certificateProblem_ = X509_verify_cert_error_string(X509_STORE_CTX_get_error(store));
-                }
-                return false;
+        // The stream holds the callback: a weak handle, or the request would keep itself alive.
+        auto problem = TlsClientContext::Prepare(*tls_, url_.host, [self = weak_from_this()](std::string detail) {
+            if (auto request = self.lock()) {
+                request->certificateProblem_ = std::move(detail);
             }
-            if (!check(preverified, context)) {
-                if (request) {
-                    request->certificateProblem_ = "the certificate is not for " + request->url_.host;
-                }
-                return false;
-            }
-            return true;
         });
+        if (problem) {
+            return Fail(*problem);
+        }
         tls_->async_handshake(ssl::stream_base::client, [self = shared_from_this()](error_code ec) {
             if (self->done_) {
                 return;
@@ -385,8 +301,7 @@ private:
     std::optional<beast::tcp_stream> plain_;
     std::optional<beast::ssl_stream<beast::tcp_stream>> tls_;
     beast::flat_buffer buffer_;
-    http::request<http::empty_body> tunnelRequest_;
-    std::optional<http::response_parser<http::empty_body>> tunnelAnswer_;
+    HttpProxyTunnel tunnel_;
     http::request<http::empty_body> request_;
     std::optional<http::response_parser<http::vector_body<uint8_t>>> answer_;
 };

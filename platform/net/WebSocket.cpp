@@ -1,12 +1,13 @@
 #include "platform/net/WebSocket.h"
 
 #include "platform/engine/Log.h"
-#include "platform/net/TlsTrust.h"
+#include "platform/net/HeaderText.h"
+#include "platform/net/HttpProxyTunnel.h"
+#include "platform/net/TlsClientContext.h"
 #include "platform/net/WebSocketEventGate.h"
 #include "platform/net/WebSocketUrl.h"
 
 #include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
@@ -17,9 +18,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 
 #include <openssl/err.h>
-#include <openssl/evp.h>
 #include <openssl/ssl.h>
-#include <openssl/x509_vfy.h>
 
 #include <atomic>
 #include <cctype>
@@ -159,40 +158,6 @@ std::string Describe(const error_code& ec, const std::string& verifyDetail = {})
     return LowerFirst(ec.message());
 }
 
-std::string Base64(std::string_view data) {
-    std::string out(4 * ((data.size() + 2) / 3) + 1, '\0');
-    int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                  reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()));
-    out.resize(static_cast<size_t>(written));
-    return out;
-}
-
-// What is wrong with proxy settings, or nothing.
-std::optional<std::string> ProxyProblem(const ProxySettings& proxy) {
-    if (proxy.host.empty() || proxy.port == 0)
-        return "proxy settings lack a host or a port";
-    if (proxy.user.find(':') != std::string::npos)
-        return "proxy user name must not contain ':'"; // Basic credentials could not tell it from the password
-    for (char c : proxy.host)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.' && c != '_' && c != ':')
-            return "proxy host name holds a character a host name cannot";
-    return std::nullopt;
-}
-
-// A header value can carry no line break: control characters become spaces.
-std::string HeaderSafe(std::string value) {
-    for (char& c : value)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = ' ';
-    return value;
-}
-
-bool IsIpAddress(const std::string& host) {
-    error_code ec;
-    asio::ip::make_address(host, ec);
-    return !ec;
-}
-
 // Codes an endpoint may put in a close frame; anything else goes as a normal close.
 uint16_t SendableCloseCode(uint16_t code) {
     bool valid = (code >= 1000 && code <= 1003) || (code >= 1007 && code <= 1014) || (code >= 3000 && code <= 4999);
@@ -228,7 +193,7 @@ public:
         if (shared_.ended)
             return;
         if (options_.proxy) {
-            if (auto problem = ProxyProblem(*options_.proxy))
+            if (auto problem = HttpProxyTunnel::Problem(*options_.proxy))
                 return shared_.EndWithError(*problem);
         }
         const std::string& host = options_.proxy ? options_.proxy->host : url_.host;
@@ -300,18 +265,7 @@ private:
 
     void CreateStream() {
         if constexpr (kTls) {
-            error_code ec;
-            tls_.emplace(ssl::context::tls_client);
-            tls_->set_default_verify_paths(ec);
-            if (ec)
-                engine::Log::Warning("WebSocket: the system trust store is not readable: " + ec.message());
-            for (const std::string& pem : TlsTrust::AddedPems()) {
-                tls_->add_certificate_authority(asio::buffer(pem), ec);
-                if (ec)
-                    engine::Log::Warning("WebSocket: an added certificate authority was refused: " + ec.message());
-            }
-            tls_->set_verify_mode(ssl::verify_peer);
-            SSL_CTX_set_min_proto_version(tls_->native_handle(), TLS1_2_VERSION);
+            tls_.emplace(TlsClientContext::Make("WebSocket"));
             ws_.emplace(ioc_, *tls_);
         } else {
             ws_.emplace(ioc_);
@@ -333,41 +287,21 @@ private:
     }
 
     void RequestTunnel() {
-        const ProxySettings& proxy = *options_.proxy;
-        std::string authority = url_.host.find(':') != std::string::npos ? "[" + url_.host + "]" : url_.host;
-        authority += ":" + std::to_string(url_.port);
-        proxyRequest_ = {http::verb::connect, authority, 11};
-        proxyRequest_.set(http::field::host, authority);
-        proxyRequest_.set(http::field::user_agent, userAgent_);
-        if (!proxy.user.empty() || !proxy.password.empty())
-            proxyRequest_.set(http::field::proxy_authorization, "Basic " + Base64(proxy.user + ":" + proxy.password));
-        http::async_write(Tcp(), proxyRequest_, [this](error_code ec, size_t) { OnTunnelRequested(ec); });
+        tunnel_.Open(Tcp(), url_.host, url_.port, *options_.proxy, userAgent_,
+                     [this](const HttpProxyTunnel::Outcome& outcome) { OnTunnel(outcome); });
     }
 
-    void OnTunnelRequested(error_code ec) {
-        proxyRequest_ = {}; // the credentials are not kept longer than needed
+    void OnTunnel(const HttpProxyTunnel::Outcome& outcome) {
         if (shared_.ended)
             return;
-        if (ec)
-            return Fail("proxy tunnel failed", ec);
-        proxyResponse_.emplace();
-        proxyResponse_->skip(true); // a CONNECT answer has no body; the tunnel starts right after the header
-        http::async_read(Tcp(), proxyBuffer_, *proxyResponse_, [this](error_code ec, size_t) { OnTunnelAnswer(ec); });
-    }
-
-    void OnTunnelAnswer(error_code ec) {
-        if (shared_.ended)
-            return;
-        if (ec)
-            return Fail("proxy tunnel failed", ec);
-        const auto& answer = proxyResponse_->get();
-        unsigned status = answer.result_int();
-        if (status < 200 || status > 299) {
+        if (outcome.error)
+            return Fail("proxy tunnel failed", outcome.error);
+        if (outcome.Refused()) {
             Abort();
-            return shared_.EndWithError("proxy refused the tunnel: " + std::to_string(status) + " " +
-                                        std::string(answer.reason()));
+            return shared_.EndWithError("proxy refused the tunnel: " + std::to_string(outcome.status) + " " +
+                                        outcome.reason);
         }
-        if (proxyBuffer_.size() != 0) {
+        if (outcome.earlyData) {
             Abort();
             return shared_.EndWithError("proxy tunnel failed: the proxy sent data before the tunnel was open");
         }
@@ -378,24 +312,12 @@ private:
     void Secure() {
         if constexpr (kTls) {
             auto& tls = ws_->next_layer();
-            if (!IsIpAddress(url_.host) && !SSL_set_tlsext_host_name(tls.native_handle(), url_.host.c_str())) {
+            auto problem = TlsClientContext::Prepare(tls, url_.host,
+                                                     [this](std::string detail) { verifyDetail_ = std::move(detail); });
+            if (problem) {
                 Abort();
-                return shared_.EndWithError("TLS setup failed: the host name cannot be sent");
+                return shared_.EndWithError(*problem);
             }
-            tls.set_verify_mode(ssl::verify_peer);
-            tls.set_verify_callback(
-                [this, check = ssl::host_name_verification(url_.host)](bool preverified, ssl::verify_context& ctx) {
-                    X509_STORE_CTX* store = ctx.native_handle();
-                    if (!preverified) {
-                        verifyDetail_ = X509_verify_cert_error_string(X509_STORE_CTX_get_error(store));
-                        return false;
-                    }
-                    if (!check(preverified, ctx)) {
-                        verifyDetail_ = "the certificate is not for " + url_.host;
-                        return false;
-                    }
-                    return true;
-                });
             tls.async_handshake(ssl::stream_base::client, [this](error_code ec) { OnTlsHandshake(ec); });
         } else {
             Upgrade();
@@ -536,9 +458,7 @@ private:
     std::optional<Stream> ws_;
     std::string verifyDetail_;
 
-    http::request<http::empty_body> proxyRequest_;
-    std::optional<http::response_parser<http::empty_body>> proxyResponse_;
-    beast::flat_buffer proxyBuffer_;
+    HttpProxyTunnel tunnel_;
     websocket::response_type upgradeAnswer_;
 
     beast::flat_buffer readBuffer_;

@@ -10,18 +10,12 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/testing/TestDriver.h"
 #include "platform/ui/Sprites.h"
+#include "tests/platform/net/PictureServer.h"
 #include "tests/support/ConnectProxy.h"
 #include "tests/support/TestCertificates.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
-
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/ssl.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/ssl.hpp>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,160 +23,12 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
-#include <map>
-#include <mutex>
 #include <thread>
 
 namespace {
 
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
-namespace ssl = asio::ssl;
-using tcp = asio::ip::tcp;
+using nettest::PictureServer;
 using testing::HasSubstr;
-
-struct Answer {
-    unsigned status = 200;
-    std::string body;
-    std::string location;
-    bool chunked = false;
-    bool silent = false; // reads the request and never answers
-};
-
-struct SeenRequest {
-    std::string target;
-    std::string host;
-    std::string userAgent;
-};
-
-// A tiny HTTP server (https with a test-only certificate) on 127.0.0.1 with an ephemeral port and its own
-// thread: answers each path from a table, 404 for the rest, one request per connection.
-class PictureServer {
-public:
-    explicit PictureServer(bool tls = false, bool localhostCertificate = true) {
-        if (tls) {
-            auto files = testsupport::ServerCertificateFiles(localhostCertificate);
-            tls_.emplace(ssl::context::tls_server);
-            tls_->use_certificate_chain_file(files.certificate);
-            tls_->use_private_key_file(files.privateKey, ssl::context::pem);
-        }
-        acceptor_.open(tcp::v4());
-        acceptor_.bind({asio::ip::make_address("127.0.0.1"), 0});
-        acceptor_.listen();
-        Accept();
-        thread_ = std::thread([this] { io_.run(); });
-    }
-    ~PictureServer() {
-        io_.stop();
-        thread_.join();
-    }
-
-    void Set(const std::string& target, Answer answer) {
-        std::lock_guard lock(mutex_);
-        answers_[target] = std::move(answer);
-    }
-    std::string Url(const std::string& target, const std::string& host = "127.0.0.1") const {
-        return std::string(tls_ ? "https://" : "http://") + host + ":" + std::to_string(Port()) + target;
-    }
-    uint16_t Port() const { return acceptor_.local_endpoint().port(); }
-    std::vector<SeenRequest> Seen() const {
-        std::lock_guard lock(mutex_);
-        return seen_;
-    }
-
-    // Server thread only.
-    Answer Record(const http::request<http::string_body>& request) {
-        std::lock_guard lock(mutex_);
-        std::string target(request.target());
-        seen_.push_back(
-            {target, std::string(request[http::field::host]), std::string(request[http::field::user_agent])});
-        auto it = answers_.find(target);
-        return it != answers_.end() ? it->second : Answer{404, "not here"};
-    }
-    void Park(std::shared_ptr<void> exchange) { parked_.push_back(std::move(exchange)); }
-
-private:
-    void Accept();
-
-    std::optional<ssl::context> tls_; // outlives the io_context, whose pending handlers hold TLS streams
-    asio::io_context io_{1};
-    tcp::acceptor acceptor_{io_};
-    std::vector<std::shared_ptr<void>> parked_; // silent exchanges, kept open until the server goes
-    mutable std::mutex mutex_;
-    std::map<std::string, Answer> answers_;
-    std::vector<SeenRequest> seen_;
-    std::thread thread_;
-};
-
-template <class Stream> class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
-public:
-    template <class... Context>
-    Exchange(PictureServer& server, tcp::socket socket, Context&... context)
-        : server_(server), stream_(std::move(socket), context...) {}
-
-    void Start() {
-        if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
-            Read();
-        } else {
-            stream_.async_handshake(ssl::stream_base::server, [self = this->shared_from_this()](beast::error_code ec) {
-                if (!ec) {
-                    self->Read();
-                }
-            });
-        }
-    }
-
-private:
-    void Read() {
-        http::async_read(stream_, buffer_, request_, [self = this->shared_from_this()](beast::error_code ec, size_t) {
-            if (!ec) {
-                self->Respond();
-            }
-        });
-    }
-
-    void Respond() {
-        Answer answer = server_.Record(request_);
-        if (answer.silent) {
-            return server_.Park(this->shared_from_this());
-        }
-        response_ = {static_cast<http::status>(answer.status), 11};
-        if (!answer.location.empty()) {
-            response_.set(http::field::location, answer.location);
-        }
-        response_.body() = answer.body;
-        response_.keep_alive(false);
-        if (answer.chunked) {
-            response_.chunked(true);
-        } else {
-            response_.prepare_payload();
-        }
-        http::async_write(stream_, response_, [self = this->shared_from_this()](beast::error_code, size_t) {
-            beast::close_socket(beast::get_lowest_layer(self->stream_));
-        });
-    }
-
-    PictureServer& server_;
-    Stream stream_;
-    beast::flat_buffer buffer_;
-    http::request<http::string_body> request_;
-    http::response<http::string_body> response_;
-};
-
-void PictureServer::Accept() {
-    acceptor_.async_accept([this](beast::error_code ec, tcp::socket socket) {
-        if (ec) {
-            return;
-        }
-        if (tls_) {
-            std::make_shared<Exchange<beast::ssl_stream<beast::tcp_stream>>>(*this, std::move(socket), *tls_)->Start();
-        } else {
-            std::make_shared<Exchange<beast::tcp_stream>>(*this, std::move(socket))->Start();
-        }
-        Accept();
-    });
-}
 
 std::string PngBytes(int width, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -224,6 +70,13 @@ protected:
         EXPECT_EQ(results.size(), 1u) << url;
         EXPECT_EQ(caller, std::this_thread::get_id());
         return results.empty() ? net::DownloadedImage{} : results.front();
+    }
+
+    net::DownloadedImage DownloadThrough(net::ProxySettings proxy, const std::string& url) {
+        net::HttpSettings::SetProxy(std::move(proxy));
+        net::DownloadedImage image = Download(url);
+        net::HttpSettings::SetProxy(std::nullopt);
+        return image;
     }
 
     engine::TestDriver driver;
@@ -351,16 +204,20 @@ TEST_F(ImageDownloaderTests, AnEngineThatEndsAbandonsItsDownloadsInFlight) {
     EXPECT_FALSE(called);
 }
 
-TEST_F(ImageDownloaderTests, TheProxyOfTheSettingsCarriesTheDownload) {
+TEST_F(ImageDownloaderTests, TheProxyOfTheSettingsCarriesTheDownloadUnlessItsSettingsAreUnusable) {
     testsupport::ConnectProxy proxy("khach", "mật-khẩu");
     PictureServer server;
     server.Set("/a.png", {200, "via proxy"});
-    net::HttpSettings::SetProxy(net::ProxySettings{"127.0.0.1", proxy.Port(), "khach", "mật-khẩu"});
-    net::DownloadedImage image = Download(server.Url("/a.png"));
-    net::HttpSettings::SetProxy(std::nullopt);
+    net::DownloadedImage refused = DownloadThrough({"127.0.0.1", proxy.Port(), "kha:ch", "x"}, server.Url("/a.png"));
+    EXPECT_THAT(refused.error, HasSubstr("proxy user name must not contain ':'"));
+    EXPECT_EQ(proxy.Refused(), 0) << "nothing is sent with unusable settings";
+
+    net::DownloadedImage image =
+        DownloadThrough({"127.0.0.1", proxy.Port(), "khach", "mật-khẩu"}, server.Url("/a.png"));
     ASSERT_TRUE(image.Ok()) << image.error;
     EXPECT_EQ(proxy.TunnelsOpened(), 1);
     EXPECT_EQ(proxy.LastTarget(), "127.0.0.1:" + std::to_string(server.Port()));
+    EXPECT_EQ(server.Seen().size(), 1u);
 }
 
 TEST_F(ImageDownloaderTests, WithTheRendererOpenAPictureBecomesASprite) {

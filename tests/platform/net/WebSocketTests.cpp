@@ -396,4 +396,28 @@ TEST_F(ProxyWebSocketTests, WrongOrMissingCredentialsAreARefusedTunnel) {
     EXPECT_EQ(server.Connections(), 0);
 }
 
+TEST_F(ProxyWebSocketTests, UnusableProxySettingsFailBeforeAnythingIsSent) {
+    testsupport::ConnectProxy proxy("khach", "right");
+    ScriptedServer server;
+    struct Case {
+        net::ProxySettings proxy;
+        const char* error;
+    };
+    uint16_t port = proxy.Port();
+    for (const Case& c : {Case{{"", port, "", ""}, "proxy settings lack a host or a port"},
+                          Case{{"127.0.0.1", 0, "", ""}, "proxy settings lack a host or a port"},
+                          Case{{"127.0.0.1", port, "kha:ch", "right"}, "proxy user name must not contain ':'"},
+                          Case{{"127.0.0.1\r\nX-Injected: 1", port, "", ""}, "a character a host name cannot"}}) {
+        nettest::WebSocketEventRecorder local;
+        net::WebSocketOptions options;
+        options.proxy = c.proxy;
+        net::WebSocket socket(server.Url(), options, local.Events());
+        socket.Open();
+        ASSERT_TRUE(local.WaitEnded()) << c.error;
+        EXPECT_THAT(local.Get([](auto& r) { return r.error.value_or(""); }), HasSubstr(c.error));
+    }
+    EXPECT_EQ(proxy.TunnelsOpened() + proxy.Refused(), 0);
+    EXPECT_EQ(server.Connections(), 0);
+}
+
 } // namespace
