@@ -66,14 +66,15 @@ public:
     // "fake" and the number; the name is not used.
     static std::string FakeAvatarUrl(std::string_view name, int n);
 
-    // Where avatar pictures come from; not owned, null removes.
+    // Where avatar pictures come from; not owned. Null removes the avatar images, and puts back the web
+    // downloader (WebImageDownloader) in place of an installed downloader.
     static void SetAvatarImages(AvatarImages* images);
     static void SetImageDownloader(ImageDownloader* downloader);
 
     // A routine for the caller's component that fills the image with an avatar: a built-in one ("fake7") at
     // once, or a downloaded one (or the default avatar when the download fails) once the download ended and a
     // further 0.2 s of real time passed. With `store` the picture also becomes SessionState::AvatarSprite; the
-    // default avatar of a failed download is not stored.
+    // default avatar of a failed download is not stored. An image destroyed meanwhile ends the routine.
     static engine::Routine LoadImage(ui::Image& image, std::string reference, bool store);
 };
 

@@ -3,6 +3,7 @@
 #include "core/session/AvatarImages.h"
 #include "core/session/ImageDownloader.h"
 #include "core/session/SessionState.h"
+#include "core/session/WebImageDownloader.h"
 #include "core/util/LogText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
@@ -25,6 +26,12 @@ struct ImageSources {
 ImageSources& Sources() {
     static ImageSources sources;
     return sources;
+}
+
+ImageDownloader& Downloader() {
+    static WebImageDownloader web;
+    ImageDownloader* installed = Sources().downloader;
+    return installed ? *installed : web;
 }
 
 // The number of a built-in reference, read from `offset` on: a whole decimal with an optional sign.
@@ -94,18 +101,23 @@ engine::Routine LoadAvatar(engine::Ref<ui::Image> image, std::string reference, 
         ShowBuiltIn(image, reference, store);
         co_return;
     }
-    auto download = std::make_shared<Download>();
-    if (ImageDownloader* downloader = Sources().downloader) {
-        downloader->Download(reference, [download](std::optional<std::string> sprite) {
-            download->sprite = std::move(sprite);
-            download->done = true;
-        });
-    } else {
-        download->done = true; // no way to download yet: as a failed download
+    ui::Image* target = image.Get();
+    if (!target) {
+        co_return;
     }
-    // The frame keeps `download` alive; a plain pointer in the wait keeps its temporary trivially destructible.
+    auto download = std::make_shared<Download>();
+    Downloader().Download(reference, *target, [download](std::optional<std::string> sprite) {
+        download->sprite = std::move(sprite);
+        download->done = true;
+    });
+    // The frame keeps `download` and `image` alive; plain pointers in the wait keep its temporary trivially
+    // destructible. A download whose image went away may never end: the wait ends with the image.
     const Download* state = download.get();
-    co_await engine::Until{[state] { return state->done; }};
+    const engine::Ref<ui::Image>* shown = &image;
+    co_await engine::Until{[state, shown] { return state->done || !shown->Get(); }};
+    if (!image.Get()) {
+        co_return;
+    }
     co_await engine::RealSeconds{kSettleSeconds};
     if (!download->sprite || download->sprite->empty()) {
         ShowDefault(image);

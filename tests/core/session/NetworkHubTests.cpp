@@ -5,6 +5,7 @@
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
 #include "core/util/NumberFormat.h"
+#include "platform/engine/Object.h"
 #include "platform/ui/Image.h"
 #include "tests/core/support/CoreTestKit.h"
 
@@ -155,7 +156,8 @@ public:
 
 class ScriptedDownloader : public core::ImageDownloader {
 public:
-    void Download(const std::string& url, std::function<void(std::optional<std::string>)> done) override {
+    void Download(const std::string& url, const engine::Object&,
+                  std::function<void(std::optional<std::string>)> done) override {
         urls.push_back(url);
         pending = std::move(done);
     }
@@ -200,15 +202,6 @@ INSTANTIATE_TEST_SUITE_P(References, LoadBuiltInAvatar,
                                          BuiltInCase{"fake_3", "avatar_3", "avatar_3"},
                                          BuiltInCase{"fake-2", "avatar_default", ""}, BuiltInCase{"fakeX", "old", ""},
                                          BuiltInCase{"fake", "old", ""}, BuiltInCase{"fake99999999999", "old", ""}));
-
-TEST_F(LoadImageTests, WithoutADownloaderAWebAvatarShowsTheDefaultAfterTheSettleTime) {
-    Load("https://cdn.example.com/a.png", true);
-    driver.Frames(1);
-    EXPECT_EQ(image.SpriteName(), "old");
-    driver.Advance(0.25);
-    EXPECT_EQ(image.SpriteName(), "avatar_default");
-    EXPECT_EQ(core::SessionState::AvatarSprite, "") << "the default avatar of a failed download is not stored";
-}
 
 TEST_F(LoadImageTests, ADownloadedAvatarIsShownAndStoredOnceTheDownloadEnded) {
     ScriptedDownloader downloader;
