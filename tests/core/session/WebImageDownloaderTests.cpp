@@ -10,7 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "tests/core/support/CoreTestKit.h"
-#include "tests/platform/net/PictureServer.h"
+#include "tests/support/PictureServer.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/testing/TestDriver.h"
 #include "platform/ui/Sprites.h"
-#include "tests/platform/net/PictureServer.h"
+#include "tests/support/PictureServer.h"
 #include "tests/support/ConnectProxy.h"
 #include "tests/support/TestCertificates.h"
 
