@@ -76,8 +76,9 @@ void GameTextHelper::SetTargetFrameRate(int framesPerSecond) {
         engine::Log::Warning("Refused a target frame rate of " + std::to_string(framesPerSecond));
         return;
     }
-    engine::Time::SetTargetFrameRate(framesPerSecond);
+    // Vertical sync would override the target rate, so it goes off first.
     engine::Engine::Current().GetClock().vSyncCount = 0;
+    engine::Time::SetTargetFrameRate(framesPerSecond);
     g_speedMultiplier = kTunedFrameRate / static_cast<float>(framesPerSecond);
     engine::Time::SetFixedDeltaTime(g_speedMultiplier * kTunedFixedStep);
 }
