@@ -19,17 +19,15 @@ void EventDispatcher::PostEvent(UiEventId id, engine::Component* sender, const s
     if (found == listeners_.end()) {
         return;
     }
-    // Listeners may change the lists while they run; each step looks its list up again and stops when the
-    // list is gone or shorter than the walk.
-    long count = static_cast<long>(found->second.size());
-    for (long i = 0; i < count; ++i) {
-        auto list = listeners_.find(id);
-        if (list == listeners_.end() || i >= static_cast<long>(list->second.size())) {
-            return;
+    // The post walks the listeners as they stood when it began, so one appended meanwhile waits for the next
+    // post; a listener removed meanwhile (by another, or because it failed) is skipped, and no other is.
+    const std::vector<Entry> snapshot = found->second;
+    const std::string what = "listener of " + UiEventIdName(id);
+    for (const Entry& entry : snapshot) {
+        if (!IsRegistered(id, entry.id)) {
+            continue;
         }
-        const Entry entry = list->second[static_cast<size_t>(i)];
         bool failed = false;
-        const std::string what = "listener of " + UiEventIdName(id);
         engine::Engine::Guard(this, what.c_str(), [&] {
             failed = true;
             if (*entry.call) {
@@ -38,11 +36,7 @@ void EventDispatcher::PostEvent(UiEventId id, engine::Component* sender, const s
             failed = false;
         });
         if (failed) {
-            long index = Erase(id, entry.id);
-            if (index >= 0 && index <= i) {
-                --i;
-                --count;
-            }
+            Erase(id, entry.id);
         }
     }
 }
@@ -64,22 +58,26 @@ std::size_t EventDispatcher::ListenerCount(UiEventId id) const {
     return found == listeners_.end() ? 0 : found->second.size();
 }
 
-long EventDispatcher::Erase(UiEventId id, UiListenerId listener) {
+bool EventDispatcher::IsRegistered(UiEventId id, UiListenerId listener) const {
+    auto list = listeners_.find(id);
+    return list != listeners_.end() &&
+           std::any_of(list->second.begin(), list->second.end(), [&](const Entry& e) { return e.id == listener; });
+}
+
+void EventDispatcher::Erase(UiEventId id, UiListenerId listener) {
     auto list = listeners_.find(id);
     if (list == listeners_.end()) {
-        return -1;
+        return;
     }
     auto& entries = list->second;
     auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.id == listener; });
     if (it == entries.end()) {
-        return -1;
+        return;
     }
-    long index = static_cast<long>(it - entries.begin());
     entries.erase(it);
     if (entries.empty()) {
         listeners_.erase(list);
     }
-    return index;
 }
 
 } // namespace core

@@ -55,8 +55,9 @@ private:
         std::shared_ptr<const Listener> call; // shared: a post keeps the one it is running alive
     };
 
-    // Takes the registration off; returns its index, or -1 when it was not there.
-    long Erase(UiEventId id, UiListenerId listener);
+    bool IsRegistered(UiEventId id, UiListenerId listener) const;
+    // Takes the registration off; nothing happens when it is not there.
+    void Erase(UiEventId id, UiListenerId listener);
 
     std::map<UiEventId, std::vector<Entry>> listeners_; // no empty lists
     std::uint64_t nextId_ = 1;

@@ -103,6 +103,22 @@ TEST_F(EventDispatcherTests, AListenerThatClearsTheListsDuringAPostEndsItSafely)
     EXPECT_THAT(calls, ElementsAre("clear"));
 }
 
+TEST_F(EventDispatcherTests, ListenersRemovedDuringAPostAreSkippedAndNoOtherIs) {
+    core::UiListenerId second{};
+    core::UiListenerId first =
+        hub.RegisterListener(UiEventId::ChangeLanguage, [&](engine::Component*, const std::any&) {
+            calls.push_back("first");
+            hub.RemoveListener(UiEventId::ChangeLanguage, first);  // itself
+            hub.RemoveListener(UiEventId::ChangeLanguage, second); // the one after it
+        });
+    second = hub.RegisterListener(UiEventId::ChangeLanguage, Note("second"));
+    hub.RegisterListener(UiEventId::ChangeLanguage, Note("third"));
+    hub.PostEvent(UiEventId::ChangeLanguage, nullptr);
+    EXPECT_THAT(calls, ElementsAre("first", "third"));
+    hub.PostEvent(UiEventId::ChangeLanguage, nullptr);
+    EXPECT_THAT(calls, ElementsAre("first", "third", "third"));
+}
+
 TEST_F(EventDispatcherTests, RemovingOneRegistrationOrAWholeIdAndClearing) {
     auto first = hub.RegisterListener(UiEventId::ChangeLanguage, Note("first"));
     hub.RegisterListener(UiEventId::ChangeLanguage, Note("second"));
