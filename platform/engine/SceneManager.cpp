@@ -60,10 +60,8 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
 }
 
 void SceneManager::Activate(const std::string& name) {
-    SceneBuilder builder;
-    BuildFunction build = Registry()[name];
-    Engine::Guard(nullptr, ("building scene " + name).c_str(), [&] { build(builder); });
-
+    // The old scene goes first, so that whatever the build puts into the world (a root made through the
+    // engine rather than the builder, a pool made for the scene) belongs to the new scene and stays.
     std::vector<Node*> leaving;
     for (const auto& root : engine_.Roots()) {
         if (!root->Persistent()) {
@@ -74,6 +72,10 @@ void SceneManager::Activate(const std::string& name) {
         engine_.DestroyNow(*root);
     }
     activeScene_ = name;
+
+    SceneBuilder builder;
+    BuildFunction build = Registry()[name];
+    Engine::Guard(nullptr, ("building scene " + name).c_str(), [&] { build(builder); });
     for (auto& root : builder.roots_) {
         engine_.AddRoot(std::move(root));
     }

@@ -52,6 +52,26 @@ TEST_F(SceneTests, LoadReplacesTheSceneAtTheEndOfTheFrameAndKeepsPersistentRoots
                                       "first.OnDestroy", "second.Awake", "second.OnEnable"));
 }
 
+TEST_F(SceneTests, WhatTheBuildPutsIntoTheWorldBelongsToTheNewScene) {
+    // A scene build may make roots through the engine (a prefab copy, a scene-bound pool) instead of the
+    // builder: they are part of the scene being loaded, not of the one it replaces.
+    SceneManager::Register("Table", [](SceneBuilder& scene) {
+        scene.CreateRoot("Board");
+        engine::CreateRoot("Effects");
+        engine::Pools::Create("Chips", false);
+    });
+    driver.LoadScene("First");
+    driver.LoadScene("Table");
+    EXPECT_TRUE(driver.Find("Board"));
+    EXPECT_TRUE(driver.Find("Effects"));
+    EXPECT_TRUE(engine::Pools::Exists("Chips"));
+    EXPECT_FALSE(driver.Find("FirstRoot"));
+
+    driver.LoadScene("Second");
+    EXPECT_FALSE(driver.Find("Effects"));
+    EXPECT_FALSE(engine::Pools::Exists("Chips"));
+}
+
 TEST_F(SceneTests, BackgroundLoadReportsProgressOverSeveralFrames) {
     driver.LoadScene("First");
     auto load = engine::Scenes::LoadAsync("Second");
