@@ -347,5 +347,9 @@ void DontDestroyOnLoad(Node& node) {
 Node& CreateRoot(std::string name) {
     return Engine::Current().CreateRoot(std::move(name));
 }
+void QuitApplication() {
+    Log::Info("Quit asked for");
+    Engine::Current().RequestQuit();
+}
 
 } // namespace engine

@@ -96,6 +96,11 @@ public:
     static void LogFailure(const Object* where, const char* what, const char* message);
     static std::string PathOf(const Object* object);
 
+    // Asked for by game code (the Yes of the exit question). The engine only records it: the app's frame loop
+    // ends after the frame in which it was asked, and a test reads it.
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
     bool InFrame() const { return inFrame_; }
     bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
 
@@ -143,6 +148,7 @@ private:
     Vec2 referenceResolution_{1920, 1080};
     float matchWidthOrHeight_ = 0;
     bool inFrame_ = false;
+    bool quitRequested_ = false;
     std::thread::id mainThread_;
     Engine* previous_ = nullptr;
 };
@@ -154,6 +160,7 @@ void DestroyImmediate(Node& node);
 void DestroyImmediate(Component& component);
 void DontDestroyOnLoad(Node& node);
 Node& CreateRoot(std::string name);
+void QuitApplication();
 
 template <class T> T* FindObjectOfType(bool includeInactive = false) {
     return Engine::Current().FindObjectOfType<T>(includeInactive);

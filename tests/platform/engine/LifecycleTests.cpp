@@ -155,4 +155,24 @@ TEST_F(LifecycleTests, FindObjectsOfTypeSkipsInactiveUnlessAsked) {
     EXPECT_EQ(&engine::FindObjectOfType<LifecycleRecorder>()->GetNode(), &a);
 }
 
+// Quits from its Update and asks for its own node to go, as an exit dialog's Yes does.
+class QuitOnUpdate : public engine::Component {
+protected:
+    void Update(float) override {
+        engine::QuitApplication();
+        engine::Destroy(GetNode());
+    }
+};
+
+TEST_F(LifecycleTests, QuitIsLeftToTheFrameLoopAndTheFrameStillEnds) {
+    driver.GetEngine().CreateRoot("ExitYes").AddComponent<QuitOnUpdate>();
+    EXPECT_FALSE(driver.GetEngine().QuitRequested());
+    driver.Frames(1);
+    EXPECT_TRUE(driver.GetEngine().QuitRequested());
+    EXPECT_FALSE(driver.Find("ExitYes")); // the rest of the frame ran as usual
+
+    engine::TestDriver next;
+    EXPECT_FALSE(next.GetEngine().QuitRequested());
+}
+
 } // namespace
