@@ -6,6 +6,7 @@
 #include "core/session/SessionState.h"
 #include "core/util/NumberFormat.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Image.h"
 #include "tests/core/support/CoreTestKit.h"
 
@@ -211,7 +212,12 @@ TEST_F(LoadImageTests, ADownloadedAvatarIsShownAndStoredOnceTheDownloadEnded) {
     EXPECT_EQ(downloader.urls, std::vector<std::string>{"https://cdn.example.com/a.png"});
     EXPECT_EQ(image.SpriteName(), "old");
     downloader.pending("downloaded:a.png");
-    driver.Advance(0.25);
+    // The settle time is real time: a paused game (time scale 0) shows the avatar all the same, 0.2 s later.
+    engine::Time::SetTimeScale(0);
+    driver.Advance(0.1);
+    EXPECT_EQ(image.SpriteName(), "old");
+    driver.Advance(0.15);
+    engine::Time::SetTimeScale(1);
     EXPECT_EQ(image.SpriteName(), "downloaded:a.png");
     EXPECT_EQ(core::SessionState::AvatarSprite, "downloaded:a.png");
 
