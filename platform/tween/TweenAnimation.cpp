@@ -130,7 +130,8 @@ void TweenAnimation::EnsureTween() {
 }
 
 void TweenAnimation::Awake() {
-    Build();
+    // A screen may restart the tween before the node is first shown; that tween is the one to keep.
+    EnsureTween();
 }
 
 void TweenAnimation::OnEnable() {

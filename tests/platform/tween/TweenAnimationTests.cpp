@@ -67,6 +67,20 @@ TEST_F(TweenAnimationTests, RestartShowsTheBoardAndPlayBackwardsAfterCompletionT
     EXPECT_EQ(Scale(), 1);
 }
 
+TEST_F(TweenAnimationTests, ARestartBeforeTheBoardIsFirstShownIsTheTweenThatClosesIt) {
+    board.SetActive(false);
+    auto& anim = board.AddComponent<TweenAnimation>(BoardRecipe());
+    anim.Restart(); // the screen opens the popup before its board has ever been shown
+    board.SetActive(true);
+    driver.Advance(0.5);
+    EXPECT_EQ(Scale(), 1);
+    EXPECT_EQ(tween::Tweens::TweensOf(board).size(), 1u);
+
+    anim.PlayBackwards();
+    driver.Advance(0.5);
+    EXPECT_EQ(Scale(), 0);
+}
+
 TEST_F(TweenAnimationTests, PlaysItselfOnEveryEnableWhenAutoPlayIsOn) {
     TweenRecipe recipe = BoardRecipe();
     recipe.autoPlay = true;
