@@ -184,6 +184,19 @@ TEST_F(SoundNewManagerTests, AKindWithThreeVariantsPlaysEachOfThemAtRandom) {
     EXPECT_EQ(heard, (std::set<std::string>{"spin-a", "spin-b", "spin-c"}));
 }
 
+TEST_F(SoundNewManagerTests, AKindPlayedAsMusicGoesToTheMusicSourceAndReturnsItsLength) {
+    SoundNewManager& manager = Started();
+    EXPECT_FLOAT_EQ(manager.PlayAudioBGM(SoundType::ClickButton), 0.25f);
+    ASSERT_TRUE(MusicPlaying(manager));
+    EXPECT_EQ(Recorder().Played().back().clip, "click");
+    EXPECT_EQ(Recorder().Played().back().group, "Music");
+    EXPECT_FALSE(Recorder().Played().back().oneShot);
+    size_t before = Recorder().Played().size();
+    EXPECT_EQ(manager.PlayAudioBGM(SoundType::BigWin), 0); // no clip: the music goes on as it was
+    EXPECT_EQ(Recorder().Played().size(), before);
+    EXPECT_EQ(manager.MusicSource()->Clip()->Name(), "click");
+}
+
 TEST_F(SoundNewManagerTests, WithoutItsSourcesPlayingFailsQuietlyToSilence) {
     auto& manager = driver.GetEngine().CreateRoot("Bare").AddComponent<SoundNewManager>();
     manager.listAudio = {{SoundType::ClickButton, {click}}};

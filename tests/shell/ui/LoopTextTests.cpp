@@ -89,4 +89,17 @@ TEST_F(LoopTextTests, AnItemOutsideTheMaskOnTheRightIsNotRecycled) {
     EXPECT_EQ(TextOf("Item-300"), "authored");
 }
 
+TEST_F(LoopTextTests, LinesThatArriveBeforeItsFirstFrameStillStartTheTicker) {
+    Node& early = Area(canvas, "Early", {960, 300}, {800, 100});
+    Node& item = early.CreateChild("Item");
+    item.Rect().SetSizeDelta({400, 50});
+    auto& late = early.AddComponent<LoopText>();
+    late.speed = {100, 0};
+    late.direction = {-1, 0};
+    late.OnLoginSuccess(lines);
+    driver.Advance(0.5);
+    EXPECT_TRUE(late.IsRunning());
+    EXPECT_NEAR(item.Rect().WorldPosition().x, 910, 0.01f);
+}
+
 } // namespace

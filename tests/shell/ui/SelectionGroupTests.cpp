@@ -100,6 +100,7 @@ TEST_F(SelectionGroupTests, SwitchingTheSelectedToggleOffClearsTheSelection) {
 
 TEST_F(SelectionGroupTests, ResettingTheGroupSwitchesEveryRowOffAndForbidsAllOffAgain) {
     MakeRows(3, false);
+    tabs.CreateChild("Divider"); // a child that is no row is passed over
     Click(2);
     group.ResetDataItemChangeColorEle();
     EXPECT_EQ(group.Index(), -1);
