@@ -1,6 +1,7 @@
 #include "platform/testing/TestDriver.h"
 
 #include "platform/engine/SceneManager.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -210,6 +211,19 @@ std::string TestDriver::Sprite(std::string_view path) const {
         return image->ActiveSpriteName();
     }
     throw std::runtime_error("no image on '" + std::string(path) + "'");
+}
+
+bool TestDriver::IsTweening(std::string_view path) const {
+    Node& node = Get(path);
+    if (tween::Tweens::IsTweening(node)) {
+        return true;
+    }
+    for (const auto& component : node.Components()) {
+        if (component->IsAlive() && tween::Tweens::IsTweening(*component)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace engine

@@ -60,6 +60,8 @@ public:
     std::string Text(std::string_view path) const;
     bool IsInteractable(std::string_view path) const;
     std::string Sprite(std::string_view path) const;
+    // Whether a tween (running or paused) moves the node or one of its components.
+    bool IsTweening(std::string_view path) const;
     // The centre of the node's rectangle, in screen pixels.
     Vec2 ScreenCenterOf(std::string_view path) const;
 

@@ -3,6 +3,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/RectTransformTweens.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/WidgetTweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -125,11 +126,19 @@ TEST_F(TestDriverTests, ClickingAButtonStartsItsTween) {
         tween::DOAnchorPos(panel, {0, 300}, 0.5f).SetEase(tween::Ease::Linear);
     });
 
+    EXPECT_FALSE(driver.IsTweening("Canvas/Panel"));
     driver.Click("Canvas/ButtonOpen"); // the tween takes its first step in the click's own frame
     driver.Advance(0.25);
     EXPECT_NEAR(panel.Rect().AnchoredPosition().y, 300 * (1 + 15) / 30.0f, 1e-3);
+    EXPECT_TRUE(driver.IsTweening("Canvas/Panel"));
     driver.Advance(0.5);
     EXPECT_FLOAT_EQ(panel.Rect().AnchoredPosition().y, 300);
+    EXPECT_FALSE(driver.IsTweening("Canvas/Panel"));
+}
+
+TEST_F(TestDriverTests, TweenStateCountsTweensOfTheNodesComponents) {
+    tween::DOFade(*Button("ButtonFade", {500, 500}).GetComponent<ui::Image>(), 0, 1).Pause();
+    EXPECT_TRUE(driver.IsTweening("Canvas/ButtonFade")); // paused tweens count, as the lookups of the screens see them
 }
 
 } // namespace
