@@ -56,6 +56,7 @@ TEST_F(LoomTests, AThrowingActionIsLoggedAndTheRestOfItsBatchStillRuns) {
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "third"}));
     EXPECT_TRUE(log.Contains("handler fault"));
     EXPECT_TRUE(log.Contains("Loom"));
+    EXPECT_EQ(log.Count("queued action"), 1u) << "the empty action is skipped, not reported as a failure";
 
     Loom::QueueOnMainThread([&] { ran.push_back("later"); });
     driver.Frames(1);
