@@ -38,7 +38,7 @@ int RunFrameLoop(engine::Engine& engine, render::Renderer& renderer, const Frame
         last = frameStart;
         renderer.Present();
         ++frames;
-        if (Reached(limits, frames, Clock::now() - start)) {
+        if (engine.QuitRequested() || Reached(limits, frames, Clock::now() - start)) {
             break;
         }
         SleepRestOfFrame(frameStart, engine.GetClock().targetFrameRate);

@@ -1,6 +1,8 @@
 #include "app/FrameLoop.h"
 
+#include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Node.h"
 #include "platform/render/Renderer.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +49,25 @@ TEST(FrameLoopTests, StopsOnceTheSecondsHavePassed) {
     EXPECT_GE(frames, 1);
     EXPECT_LT(frames, 1000000);
     EXPECT_EQ(renderer.presents, frames);
+}
+
+// Asks the application to quit at its third frame.
+class QuitAtThirdFrame final : public engine::Component {
+public:
+    void Update(float) override {
+        if (++updates == 3) {
+            engine::QuitApplication();
+        }
+    }
+    int updates = 0;
+};
+
+TEST(FrameLoopTests, StopsAfterTheFrameInWhichGameCodeAskedToQuit) {
+    engine::Engine engine;
+    engine::CreateRoot("Quitter").AddComponent<QuitAtThirdFrame>();
+    CountingRenderer renderer(1000);
+    EXPECT_EQ(app::RunFrameLoop(engine, renderer, {}), 3);
+    EXPECT_EQ(renderer.presents, 3);
 }
 
 } // namespace
