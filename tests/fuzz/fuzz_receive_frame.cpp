@@ -10,25 +10,18 @@
 #include "core/session/SessionState.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-void Check(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "property broken: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::Check;
 
 Bytes Header(const char* name) {
     core::CommandMessage message(name);
