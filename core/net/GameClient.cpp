@@ -8,8 +8,7 @@ namespace core {
 
 GameClient::GameClient() : GameClient(ServerAddress::GameServerUrl()) {}
 
-GameClient::GameClient(std::string serverAddress)
-    : serverAddress_(std::move(serverAddress)), socket_(std::make_unique<GameSocket>(serverAddress_)) {}
+GameClient::GameClient(std::string serverAddress) : socket_(std::make_unique<GameSocket>(std::move(serverAddress))) {}
 
 void GameClient::SendCommand(std::vector<std::uint8_t> frame, MessageHandler onReply, bool registerReply,
                              bool showLoading, RequestFailure onFailure) {

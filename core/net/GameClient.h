@@ -18,7 +18,7 @@ public:
     explicit GameClient(std::string serverAddress);
 
     GameSocket& GetSocket() { return *socket_; }
-    const std::string& Address() const { return serverAddress_; }
+    const std::string& Address() const { return socket_->Address(); }
 
     // `frame` is the ToBytes() of a fully written CommandMessage; see GameSocket::Send for the flags and the
     // failure callback.
@@ -30,7 +30,6 @@ public:
     void RemoveHandler(const std::vector<std::uint8_t>& frame);
 
 private:
-    std::string serverAddress_;
     std::unique_ptr<GameSocket> socket_;
 };
 

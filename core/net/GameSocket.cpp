@@ -327,9 +327,8 @@ engine::Routine ConnectSteps(std::shared_ptr<GameSocket::State> state) {
 
 } // namespace
 
-GameSocket::GameSocket(std::string serverAddress)
-    : serverAddress_(std::move(serverAddress)), state_(std::make_shared<State>(serverAddress_)) {
-    std::string_view scheme = net::WebSocketUrl::Scheme(serverAddress_);
+GameSocket::GameSocket(std::string serverAddress) : state_(std::make_shared<State>(std::move(serverAddress))) {
+    std::string_view scheme = net::WebSocketUrl::Scheme(state_->url);
     if (!net::WebSocketUrl::IsWebSocketScheme(scheme)) {
         throw std::invalid_argument("Unsupported protocol: " + std::string(scheme));
     }
@@ -365,6 +364,10 @@ void GameSocket::RemoveHandler(const std::vector<std::uint8_t>& frame) {
     std::string key = KeyOfFrame(frame);
     std::lock_guard lock(state_->mutex);
     state_->pushHandlers.erase(key);
+}
+
+const std::string& GameSocket::Address() const {
+    return state_->url;
 }
 
 bool GameSocket::IsOpen() const {

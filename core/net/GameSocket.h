@@ -67,7 +67,7 @@ public:
     // Closes without the disconnect alert.
     void CloseForLogout();
 
-    const std::string& Address() const { return serverAddress_; }
+    const std::string& Address() const;
 
     // The receive path of one binary frame; any thread. The connection calls it; so do the tests and the fuzzer.
     void ReceiveFrame(std::vector<std::uint8_t> frame);
@@ -80,7 +80,6 @@ public:
     struct State;
 
 private:
-    std::string serverAddress_;
     std::shared_ptr<State> state_;
 };
 
