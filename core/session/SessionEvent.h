@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -40,7 +39,6 @@ public:
     }
 
     bool HasHandlers() const { return !handlers_.empty(); }
-    std::size_t HandlerCount() const { return handlers_.size(); }
 
     void Raise(Args... args) const {
         std::vector<Entry> snapshot = handlers_;
