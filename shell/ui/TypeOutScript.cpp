@@ -34,29 +34,37 @@ void TypeOutScript::Awake() {
     text_ = GetComponent<ui::Text>();
 }
 
+const std::u32string& TypeOutScript::FinalCharacters() {
+    if (FinalText != decodedText_) {
+        decodedText_ = FinalText;
+        finalCharacters_ = Characters(FinalText);
+    }
+    return finalCharacters_;
+}
+
 void TypeOutScript::Skip() {
-    Show(FinalText);
+    Show(FinalText, FinalCharacters().size());
     On = false;
 }
 
 void TypeOutScript::Update(float /*deltaTime*/) {
     double now = engine::Engine::Current().GetClock().gameTime;
     if (TotalTypeTime != -1) {
-        size_t length = Characters(FinalText).size();
+        size_t length = FinalCharacters().size();
         TypeRate = length == 0 ? TotalTypeTime : TotalTypeTime / static_cast<float>(length);
     }
     if (On) {
         Type(now);
     }
     if (reset) {
-        Show({});
+        Show({}, 0);
         i_ = 0;
         reset = false;
     }
 }
 
 void TypeOutScript::Type(double now) {
-    std::u32string characters = Characters(FinalText);
+    const std::u32string& characters = FinalCharacters();
     const auto length = static_cast<int>(characters.size());
     if (now - lastRandomTime_ >= RandomCharacterChangeRate) {
         DrawRandomCharacter();
@@ -65,7 +73,9 @@ void TypeOutScript::Type(double now) {
     if (i_ > length) {
         On = false;
     } else {
-        Show(FirstCharacters(characters, static_cast<size_t>(i_)) + randomCharactor_);
+        // The random character is one ASCII byte (or none before the first draw).
+        Show(FirstCharacters(characters, static_cast<size_t>(i_)) + randomCharactor_,
+             static_cast<size_t>(i_) + randomCharactor_.size());
     }
     if (now - lastTypeTime_ >= TypeRate) {
         i_ += 1;
@@ -76,13 +86,13 @@ void TypeOutScript::Type(double now) {
     }
     if (shownCharacters_ == characters.size() + 1) {
         DrawRandomCharacter();
-        Show(FinalText);
+        Show(FinalText, characters.size());
         On = false;
     }
 }
 
-void TypeOutScript::Show(std::string text) {
-    shownCharacters_ = Characters(text).size();
+void TypeOutScript::Show(std::string text, size_t characterCount) {
+    shownCharacters_ = characterCount;
     if (ui::Text* label = text_.Get()) {
         label->SetText(std::move(text));
     }

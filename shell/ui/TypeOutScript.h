@@ -36,11 +36,15 @@ protected:
     void Update(float deltaTime) override;
 
 private:
+    // FinalText as characters, decoded again only when it changes.
+    const std::u32string& FinalCharacters();
     void Type(double now);
-    void Show(std::string text);
+    void Show(std::string text, size_t characterCount);
     void DrawRandomCharacter();
 
     engine::Ref<ui::Text> text_;
+    std::string decodedText_;
+    std::u32string finalCharacters_;
     int i_ = 0;
     std::string randomCharactor_;
     size_t shownCharacters_ = 0;
