@@ -279,15 +279,13 @@ void SoundNewManager::AudioFadeIn(Callback callback) {
 
 void SoundNewManager::AudioFadeInDuration(float seconds, Callback callback) {
     if (!isFading_) {
-        StopAllRoutines();
         SetMixer(kTransitionParameter, kMinVolume);
-        StartRoutine(FadeIn(seconds, std::move(callback)));
+        StartFade(true, seconds, std::move(callback));
     }
 }
 
 void SoundNewManager::AudioFadeChange(audio::ClipRef clip) {
-    StopAllRoutines();
-    StartRoutine(FadeOut(0, [this, clip = std::move(clip)] {
+    StartFade(false, 0, [this, clip = std::move(clip)] {
         SetBgmAudio(clip);
         if (audio::AudioSource* music = audioPlayBgm_.Get()) {
             if (music->IsPlaying()) {
@@ -296,12 +294,12 @@ void SoundNewManager::AudioFadeChange(audio::ClipRef clip) {
             music->Play();
         }
         AudioFadeIn(nullptr);
-    }));
+    });
 }
 
 void SoundNewManager::StartFade(bool fadeIn, float seconds, Callback callback) {
     StopAllRoutines();
-    StartRoutine(fadeIn ? FadeIn(seconds, std::move(callback)) : FadeOut(seconds, std::move(callback)));
+    StartRoutine(Fade(fadeIn, seconds, std::move(callback)));
 }
 
 bool SoundNewManager::FadeInAudioProcess(float level) {
@@ -328,34 +326,23 @@ engine::Routine SoundNewManager::FadeStepWait(float seconds) {
     }
 }
 
-engine::Routine SoundNewManager::FadeIn(float seconds, Callback callback) {
+// Twenty even steps of "audioTrans" from where it stands to 0 (in) or -40 (out); a fade-out then puts the level
+// back at 0 at once.
+engine::Routine SoundNewManager::Fade(bool fadeIn, float seconds, Callback callback) {
     isFading_ = true;
     float level = GetAudioTransVal();
-    const float step = std::fabs(level - 0.0f) / kFadeSteps;
+    const float target = fadeIn ? 0.0f : kMinVolume;
+    const float step = (fadeIn ? 1.0f : -1.0f) * std::fabs(level - target) / kFadeSteps;
     for (int i = 0; i < kFadeSteps; ++i) {
         level += step;
-        FadeInAudioProcess(level);
+        fadeIn ? FadeInAudioProcess(level) : FadeOutAudioProcess(level);
         co_await FadeStepWait(seconds);
+    }
+    if (!fadeIn) {
+        FadeInAudioProcess(0);
     }
     isFading_ = false;
     // Ends every sequence of the manager, this one included once it returns.
-    StopAllRoutines();
-    if (callback) {
-        callback();
-    }
-}
-
-engine::Routine SoundNewManager::FadeOut(float seconds, Callback callback) {
-    isFading_ = true;
-    float level = GetAudioTransVal();
-    const float step = std::fabs(level - kMinVolume) / kFadeSteps;
-    for (int i = 0; i < kFadeSteps; ++i) {
-        level -= step;
-        FadeOutAudioProcess(level);
-        co_await FadeStepWait(seconds);
-    }
-    FadeInAudioProcess(0);
-    isFading_ = false;
     StopAllRoutines();
     if (callback) {
         callback();

@@ -118,8 +118,7 @@ private:
     bool ApplySlider(float value, float& volume, bool& muted, std::string_view parameter, void (*store)(float));
 
     void StartFade(bool fadeIn, float seconds, Callback callback);
-    engine::Routine FadeIn(float seconds, Callback callback);
-    engine::Routine FadeOut(float seconds, Callback callback);
+    engine::Routine Fade(bool fadeIn, float seconds, Callback callback);
     engine::Routine FadeStepWait(float seconds);
     void StepBgmFade();
     void FinishBgmFade();
