@@ -10,9 +10,7 @@ namespace shell {
 
 void ItemChangeColor::SetIndex(int number) {
     engine::Node* parent = GetNode().Parent();
-    SetGroup(parent ? parent->GetComponent<DataIndex>() : nullptr);
-    SetIndexValue(number);
-    Bind();
+    InitEquip(parent ? parent->GetComponent<DataIndex>() : nullptr, number);
     ui::Toggle* toggle = myToggle.Get();
     if (!toggle) {
         engine::Log::Error("ItemChangeColor.SetIndex on " + Path() + ": the row has no toggle");

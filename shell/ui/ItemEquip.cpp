@@ -6,7 +6,7 @@
 namespace shell {
 
 void ItemEquip::InitEquip(DataIndex* group, int number) {
-    SetGroup(group);
+    dataIndex_ = group;
     index_ = number;
     Bind();
 }
@@ -14,10 +14,6 @@ void ItemEquip::InitEquip(DataIndex* group, int number) {
 void ItemEquip::InitEquip(int number) {
     index_ = number;
     Bind();
-}
-
-void ItemEquip::SetGroup(DataIndex* group) {
-    dataIndex_ = group;
 }
 
 void ItemEquip::Bind() {

@@ -41,13 +41,11 @@ protected:
     virtual void OnEquip() = 0;
     virtual void OnUnEquip() = 0;
 
-    void SetGroup(DataIndex* group);
-    // The bind routine: starts unselected, shows the group's state and follows its changes.
-    void Bind();
-
     void OnDestroy() override { RemoveEquip(); }
 
 private:
+    // The bind routine: starts unselected, shows the group's state and follows its changes.
+    void Bind();
     bool HasGroup(const char* action) const;
 
     engine::Ref<DataIndex> dataIndex_;
