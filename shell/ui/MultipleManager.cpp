@@ -64,8 +64,8 @@ void MultipleManager::RemoveTouchingGO(Touchable& touchable) {
 }
 
 void MultipleManager::Update(float /*deltaTime*/) {
-    for (const auto& ref : std::vector(touchingGO)) {
-        if (Touchable* touchable = ref.Get()) {
+    for (size_t i = 0; i < touchingGO.size(); ++i) {
+        if (Touchable* touchable = touchingGO[i].Get()) {
             touchable->UpdatePostion();
         }
     }
