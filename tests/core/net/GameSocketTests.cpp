@@ -1,7 +1,6 @@
 #include "core/net/GameSocket.h"
 #include "tests/core/net/GameSocketFixture.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -14,9 +13,7 @@ namespace {
 using coretest::Bytes;
 using coretest::Header;
 using coretest::kLogin;
-using testing::HasSubstr;
 using testsupport::Frame;
-using testsupport::FrameReader;
 
 class GameSocketTests : public coretest::GameSocketFixture {
 protected:
