@@ -177,29 +177,26 @@ double AudioSystem::Position(VoiceId id) const {
 
 void AudioSystem::RefreshGains(const AudioSource& owner) {
     for (Voice& voice : voices_) {
-        if (voice.owner != &owner) {
-            continue;
+        if (voice.owner == &owner) {
+            RefreshGain(voice);
         }
-        float gain = GainOf(voice);
-        bool muted = owner.Mute();
-        if (gain != voice.gain || muted != voice.muted) {
-            voice.gain = gain;
-            voice.muted = muted;
-            device_->SetGain(voice.id, gain, muted);
-        }
+    }
+}
+
+void AudioSystem::RefreshGain(Voice& voice) {
+    float gain = GainOf(voice);
+    bool muted = voice.owner->Mute();
+    if (gain != voice.gain || muted != voice.muted) {
+        voice.gain = gain;
+        voice.muted = muted;
+        device_->SetGain(voice.id, gain, muted);
     }
 }
 
 void AudioSystem::Tick() {
     Retire(Now());
-    std::vector<const AudioSource*> owners;
-    for (const Voice& voice : voices_) {
-        if (std::find(owners.begin(), owners.end(), voice.owner) == owners.end()) {
-            owners.push_back(voice.owner);
-        }
-    }
-    for (const AudioSource* owner : owners) {
-        RefreshGains(*owner);
+    for (Voice& voice : voices_) {
+        RefreshGain(voice);
     }
 }
 

@@ -84,6 +84,8 @@ private:
     Voice* Find(VoiceId id);
     const AudioMixerGroup& GroupOf(const AudioSource& owner) const;
     float GainOf(const Voice& voice) const;
+    // Hands the voice's gain and mute to the device when they changed.
+    void RefreshGain(Voice& voice);
 
     engine::Engine& engine_;
     std::unique_ptr<AudioMixer> mixer_;
