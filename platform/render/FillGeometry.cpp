@@ -92,8 +92,9 @@ std::vector<UnitTriangle> Slice(const Sector& sector) {
 
 } // namespace
 
-std::vector<UnitTriangle> UnitSquare() {
-    return Box(0, 0, 1, 1);
+const std::vector<UnitTriangle>& UnitSquare() {
+    static const std::vector<UnitTriangle> square = Box(0, 0, 1, 1);
+    return square;
 }
 
 std::vector<UnitTriangle> FillTriangles(ui::FillMethod method, int origin, float amount, bool clockwise) {

@@ -18,7 +18,7 @@ using UnitTriangle = std::array<engine::Vec2, 3>;
 // corners, so the slice has no curve to approximate. An amount of 0 gives nothing, 1 the whole rectangle.
 std::vector<UnitTriangle> FillTriangles(ui::FillMethod method, int origin, float amount, bool clockwise);
 
-// The whole rectangle as two triangles.
-std::vector<UnitTriangle> UnitSquare();
+// The whole rectangle as two triangles; one shared list, since every image that is not filled draws it.
+const std::vector<UnitTriangle>& UnitSquare();
 
 } // namespace render

@@ -89,10 +89,12 @@ void FrameDrawer::DrawImage(const ui::Image& image, engine::Color color, const s
     const engine::RectTransform& rect = image.Rect();
     engine::Affine2 localToCanvas = rect.LocalToWorld();
     engine::Rect local = rect.LocalRect();
-    std::vector<UnitTriangle> shape =
-        image.Type() == ui::ImageType::Filled
-            ? FillTriangles(image.GetFillMethod(), image.FillOrigin(), image.FillAmount(), image.FillClockwise())
-            : UnitSquare();
+    bool filled = image.Type() == ui::ImageType::Filled;
+    std::vector<UnitTriangle> fill;
+    if (filled) {
+        fill = FillTriangles(image.GetFillMethod(), image.FillOrigin(), image.FillAmount(), image.FillClockwise());
+    }
+    const std::vector<UnitTriangle>& shape = filled ? fill : UnitSquare();
     const std::string& name = image.ActiveSpriteName();
     if (name.empty()) {
         painter_.Triangles(shape, UnitOnto(localToCanvas, local), color);
@@ -103,7 +105,7 @@ void FrameDrawer::DrawImage(const ui::Image& image, engine::Color color, const s
                                 ? Fitted(local, static_cast<float>(picture->width), static_cast<float>(picture->height))
                                 : local;
         engine::Affine2 unitToCanvas = UnitOnto(localToCanvas, area);
-        bool whole = image.Type() != ui::ImageType::Filled || image.FillAmount() >= 1;
+        bool whole = !filled || image.FillAmount() >= 1;
         if (!whole || !painter_.CopyAligned(picture->texture.get(), unitToCanvas, color)) {
             painter_.Triangles(shape, unitToCanvas, color, picture->texture.get());
         }
