@@ -67,7 +67,6 @@ void ImageDownloader::Start(std::string url, Callback done, std::shared_ptr<engi
     }
     uint64_t id = nextId_++;
     waiting_.push_back(std::make_unique<Waiting>(Waiting{id, std::move(done), std::move(owner)}));
-    ++pending_;
     Worker* worker = worker_.get();
     StartImageDownload(worker->io, std::move(url), options, [worker, id](DownloadedImage image) {
         std::lock_guard lock(worker->mutex);
@@ -90,7 +89,6 @@ void ImageDownloader::Deliver() {
         }
         std::unique_ptr<Waiting> waiting = std::move(*it);
         waiting_.erase(it);
-        --pending_;
         if (waiting->owner && !waiting->owner->alive) {
             continue;
         }

@@ -63,7 +63,7 @@ public:
     void SetDecoder(Decoder decoder) { decoder_ = std::move(decoder); }
 
     // Downloads whose callbacks have not run yet.
-    size_t Pending() const { return pending_; }
+    size_t Pending() const { return waiting_.size(); }
 
     static ImageDownloader& Current();
 
@@ -77,7 +77,6 @@ private:
     engine::Engine& engine_;
     int hook_ = 0;
     Decoder decoder_;
-    size_t pending_ = 0;
     uint64_t nextId_ = 1;
     std::vector<std::unique_ptr<Waiting>> waiting_;
     std::unique_ptr<Worker> worker_; // made with the first download
