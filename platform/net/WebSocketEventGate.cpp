@@ -27,11 +27,6 @@ void WebSocketEventGate::Shut() {
     shut_ = true;
 }
 
-bool WebSocketEventGate::IsShut() const {
-    std::lock_guard lock(mutex_);
-    return shut_;
-}
-
 bool WebSocketEventGate::WhileOpen(const std::function<void()>& step) {
     std::lock_guard lock(mutex_);
     if (shut_)

@@ -19,13 +19,12 @@ public:
     void Deliver(const std::function<void(WebSocketEvents&)>& call);
 
     void Shut();
-    bool IsShut() const;
 
     // Runs `step` under the gate's lock, only while the gate is open; returns whether it ran.
     bool WhileOpen(const std::function<void()>& step);
 
 private:
-    mutable std::recursive_mutex mutex_;
+    std::recursive_mutex mutex_;
     bool shut_ = false;
     WebSocketEvents events_;
 };
