@@ -1,5 +1,6 @@
 #include "platform/net/ImageDownloaderRequest.h"
 
+#include "platform/net/ConnectionErrorText.h"
 #include "platform/net/HeaderText.h"
 #include "platform/net/HttpProxyTunnel.h"
 #include "platform/net/HttpSettings.h"
@@ -29,25 +30,6 @@ using tcp = asio::ip::tcp;
 using beast::error_code;
 
 constexpr size_t kHeaderLimit = 16 * 1024;
-
-std::string Readable(const error_code& ec, const std::string& certificateProblem) {
-    if (!certificateProblem.empty()) {
-        return "certificate verify failed (" + certificateProblem + ")";
-    }
-    if (ec == asio::error::connection_refused) {
-        return "connection refused";
-    }
-    if (ec == asio::error::host_not_found || ec == asio::error::host_not_found_try_again) {
-        return "host not found";
-    }
-    if (ec == asio::error::eof || ec == ssl::error::stream_truncated || ec == http::error::end_of_stream) {
-        return "connection closed by the server";
-    }
-    if (ec == asio::error::connection_reset) {
-        return "connection reset by the server";
-    }
-    return ec.message();
-}
 
 // One download, step by step on the network thread: resolve, connect, (tunnel), (TLS), request, response, and
 // again from the top for each redirect. Every step checks `done_` first: a deadline or a failure ends it once.
@@ -259,7 +241,9 @@ private:
         }
     }
 
-    void Fail(const std::string& what, const error_code& ec) { Fail(what + ": " + Readable(ec, certificateProblem_)); }
+    void Fail(const std::string& what, const error_code& ec) {
+        Fail(what + ": " + ConnectionErrorText(ec, certificateProblem_));
+    }
 
     void Fail(std::string error) {
         if (done_) {

@@ -1,6 +1,7 @@
 #include "platform/net/WebSocket.h"
 
 #include "platform/engine/Log.h"
+#include "platform/net/ConnectionErrorText.h"
 #include "platform/net/HeaderText.h"
 #include "platform/net/HttpProxyTunnel.h"
 #include "platform/net/TlsClientContext.h"
@@ -17,11 +18,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
-#include <openssl/err.h>
-#include <openssl/ssl.h>
-
 #include <atomic>
-#include <cctype>
 #include <deque>
 #include <exception>
 #include <optional>
@@ -130,34 +127,6 @@ private:
     std::string reason_;
 };
 
-std::string LowerFirst(std::string text) {
-    if (!text.empty())
-        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-    return text;
-}
-
-bool IsCertificateVerifyFailure(const error_code& ec) {
-    return ec.category() == asio::error::get_ssl_category() &&
-           ERR_GET_REASON(static_cast<unsigned long>(ec.value())) == SSL_R_CERTIFICATE_VERIFY_FAILED;
-}
-
-// A readable text for a failure; `verifyDetail` is what the certificate check found, if it ran.
-std::string Describe(const error_code& ec, const std::string& verifyDetail = {}) {
-    if (ec == asio::error::connection_refused)
-        return "connection refused";
-    if (ec == beast::error::timeout)
-        return "timed out";
-    if (ec == asio::error::host_not_found || ec == asio::error::host_not_found_try_again)
-        return "host not found";
-    if (ec == asio::error::eof || ec == ssl::error::stream_truncated)
-        return "connection closed by the peer";
-    if (ec == asio::error::connection_reset)
-        return "connection reset by the peer";
-    if (IsCertificateVerifyFailure(ec))
-        return verifyDetail.empty() ? "certificate verify failed" : "certificate verify failed (" + verifyDetail + ")";
-    return LowerFirst(ec.message());
-}
-
 // Codes an endpoint may put in a close frame; anything else goes as a normal close.
 uint16_t SendableCloseCode(uint16_t code) {
     bool valid = (code >= 1000 && code <= 1003) || (code >= 1007 && code <= 1014) || (code >= 3000 && code <= 4999);
@@ -241,7 +210,7 @@ private:
         if (closeRequested_)
             shared_.EndClosed(closeCode_, closeReason_);
         else
-            shared_.EndWithError(what + ": " + Describe(ec, verifyDetail_));
+            shared_.EndWithError(what + ": " + ConnectionErrorText(ec, verifyDetail_));
         Abort();
     }
 
