@@ -1,23 +1,13 @@
 #include "platform/services/TestReceipt.h"
 
+#include "platform/store/Hex.h"
+
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <chrono>
-#include <random>
 
 namespace services {
 namespace {
-
-std::string Hex(const unsigned char* bytes, size_t size) {
-    static const char digits[] = "0123456789abcdef";
-    std::string hex;
-    for (size_t i = 0; i < size; ++i) {
-        hex.push_back(digits[bytes[i] >> 4]);
-        hex.push_back(digits[bytes[i] & 15]);
-    }
-    return hex;
-}
 
 std::string Sha256Hex(std::string_view text) {
     unsigned char digest[EVP_MAX_MD_SIZE];
@@ -25,7 +15,7 @@ std::string Sha256Hex(std::string_view text) {
     if (EVP_Digest(text.data(), text.size(), digest, &size, EVP_sha256(), nullptr) != 1) {
         return {};
     }
-    return Hex(digest, size);
+    return store::ToHex(digest, size);
 }
 
 std::string Field(const char* name, const std::string& value, bool quoted = true) {
@@ -68,30 +58,18 @@ std::string TestReceipt::Quote(std::string_view text) {
     return out + "\"";
 }
 
-std::string TestReceipt::RandomHex(size_t bytes) {
-    std::string random(bytes, '\0');
-    auto* data = reinterpret_cast<unsigned char*>(random.data());
-    if (RAND_bytes(data, static_cast<int>(bytes)) != 1) {
-        std::random_device device;
-        for (auto& byte : random) {
-            byte = static_cast<char>(device());
-        }
-    }
-    return Hex(data, bytes);
-}
-
 PurchaseReceipt TestReceipt::Make(const std::string& productId, const std::string& packageName,
                                   const std::string& developerPayload) {
     auto now = std::chrono::system_clock::now().time_since_epoch();
     auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
     PurchaseReceipt receipt;
     receipt.productId = productId;
-    receipt.transactionId = "TEST." + RandomHex(8);
+    receipt.transactionId = "TEST." + store::RandomHex(8);
     receipt.receiptData = "{" + Field("orderId", receipt.transactionId) + "," + Field("packageName", packageName) +
                           "," + Field("productId", productId) + "," +
                           Field("purchaseTime", std::to_string(millis), false) + "," +
                           Field("purchaseState", "0", false) + "," + Field("developerPayload", developerPayload) + "," +
-                          Field("purchaseToken", "test." + RandomHex(16)) + "}";
+                          Field("purchaseToken", "test." + store::RandomHex(16)) + "}";
     Complete(receipt);
     return receipt;
 }

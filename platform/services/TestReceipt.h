@@ -20,7 +20,6 @@ public:
     static void Complete(PurchaseReceipt& receipt);
 
     static std::string Quote(std::string_view text); // a JSON string literal
-    static std::string RandomHex(size_t bytes);
 };
 
 } // namespace services

@@ -1,16 +1,13 @@
 #include "platform/store/Device.h"
 
 #include "platform/engine/Log.h"
+#include "platform/store/Hex.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SystemTexts.h"
 
-#include <openssl/rand.h>
-
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <sys/utsname.h>
 
@@ -41,25 +38,6 @@ bool IsDeviceId(const std::string& text) {
         }
     }
     return true;
-}
-
-std::string NewDeviceId() {
-    std::array<unsigned char, kIdBytes> bytes{};
-    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
-        // OpenSSL draws from the kernel; should it ever fail, the kernel source behind random_device still serves.
-        engine::Log::Warning("Device: OpenSSL gave no random bytes; using std::random_device");
-        std::random_device source;
-        for (auto& byte : bytes) {
-            byte = static_cast<unsigned char>(source());
-        }
-    }
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string id;
-    for (unsigned char byte : bytes) {
-        id += kHex[byte >> 4];
-        id += kHex[byte & 0x0f];
-    }
-    return id;
 }
 
 std::string ReadFile(const char* path) {
@@ -95,7 +73,7 @@ std::string Device::DeviceId() {
     Settings& settings = Settings::Instance();
     std::string id = settings.GetString(DeviceIdKey);
     if (!IsDeviceId(id)) {
-        id = NewDeviceId();
+        id = RandomHex(kIdBytes);
         settings.SetString(DeviceIdKey, id);
     }
     return id;
