@@ -49,13 +49,18 @@ void Animator::AddTransition(Transition transition) {
     transitions_.push_back(std::move(transition));
 }
 
-const AnimatorState* Animator::FindState(std::string_view name) const {
-    for (const AnimatorState& state : states_) {
-        if (state.name == name) {
-            return &state;
+std::optional<size_t> Animator::StateIndex(std::string_view name) const {
+    for (size_t i = 0; i < states_.size(); ++i) {
+        if (states_[i].name == name) {
+            return i;
         }
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+const AnimatorState* Animator::FindState(std::string_view name) const {
+    std::optional<size_t> index = StateIndex(name);
+    return index ? &states_[*index] : nullptr;
 }
 
 const Animator::Parameter* Animator::Find(std::string_view name) const {
@@ -131,21 +136,17 @@ bool Animator::HasParameter(std::string_view name) const {
 }
 
 void Animator::Play(std::string_view state, float normalizedTime) {
-    for (size_t i = 0; i < states_.size(); ++i) {
-        if (states_[i].name == state) {
-            Enter(i, std::clamp(normalizedTime, 0.0f, 1.0f), 1);
-            return;
-        }
+    if (std::optional<size_t> index = StateIndex(state)) {
+        Enter(*index, std::clamp(normalizedTime, 0.0f, 1.0f), 1);
+        return;
     }
     engine::Log::Warning("Animator " + Path() + ": no state '" + std::string(state) + "' to play");
 }
 
 void Animator::PlayBackwards(std::string_view state) {
-    for (size_t i = 0; i < states_.size(); ++i) {
-        if (states_[i].name == state) {
-            Enter(i, 0, -1);
-            return;
-        }
+    if (std::optional<size_t> index = StateIndex(state)) {
+        Enter(*index, 0, -1);
+        return;
     }
     engine::Log::Warning("Animator " + Path() + ": no state '" + std::string(state) + "' to play backwards");
 }
@@ -183,11 +184,8 @@ void Animator::Enter(size_t state, float normalizedTime, int direction) {
 }
 
 void Animator::EnterDefault() {
-    for (size_t i = 0; i < states_.size(); ++i) {
-        if (states_[i].name == default_) {
-            Enter(i, 0, 1);
-            return;
-        }
+    if (std::optional<size_t> index = StateIndex(default_)) {
+        Enter(*index, 0, 1);
     }
 }
 

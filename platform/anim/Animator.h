@@ -101,6 +101,7 @@ private:
         float number = 0;
     };
 
+    std::optional<size_t> StateIndex(std::string_view name) const;
     Parameter* Find(std::string_view name, ParameterType type, const char* action);
     const Parameter* Find(std::string_view name) const;
     bool Holds(const Condition& condition) const;
