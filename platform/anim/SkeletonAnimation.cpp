@@ -57,10 +57,10 @@ void SkeletonAnimation::Update(float deltaTime) {
     };
     std::vector<Completion> completions;
     for (auto& [index, track] : tracks_) {
-        float duration = AnimationDuration(track.name);
         if (!track.loop && track.completions > 0) {
             continue; // played once and holding its last pose
         }
+        float duration = AnimationDuration(track.name);
         track.time += deltaTime * timeScale_;
         int laps = duration > 0 ? static_cast<int>(std::floor(track.time / duration + kEndTolerance)) : 1;
         if (!track.loop) {
