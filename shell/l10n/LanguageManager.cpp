@@ -86,18 +86,12 @@ void LanguageManager::LogLanguge() const {
     std::map<std::string, std::set<std::string>> disagreeingTables;
 
     for (const std::string& token : keyDebugs) {
-        for (size_t position = 0; position < reference.Size(); ++position) {
-            const auto& [key, referenceText] = reference.At(position);
+        for (const auto& [key, referenceText] : reference) {
             bool inReference = referenceText.find(token) != std::string::npos;
             for (size_t t = 1; t < languageData.size(); ++t) {
                 const LanguageTable& other = languageData[t].GetData();
                 std::string name(LanguageName(languageData[t].language));
-                const std::string* text = nullptr;
-                if (position < other.Size() && other.At(position).first == key) {
-                    text = &other.At(position).second;
-                } else {
-                    text = other.Find(key);
-                }
+                const std::string* text = other.Find(key);
                 if (!text) {
                     if (other.Size() < reference.Size()) {
                         engine::Log::Warning("Missing key (" + key + ") in languge (" + name + ")");

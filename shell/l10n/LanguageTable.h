@@ -9,7 +9,7 @@
 
 namespace shell {
 
-// Texts by key, in the order they were added: the consistency report compares tables by position.
+// Texts by key, in the order they were added: the consistency report lists keys in the reference file's order.
 class LanguageTable {
 public:
     using Entry = std::pair<std::string, std::string>;
@@ -22,7 +22,6 @@ public:
 
     size_t Size() const { return entries_.size(); }
     bool Empty() const { return entries_.empty(); }
-    const Entry& At(size_t position) const { return entries_[position]; }
     std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
     std::vector<Entry>::const_iterator end() const { return entries_.end(); }
 
