@@ -134,8 +134,10 @@ void LayoutSystem::Run() {
     LayoutInputs now;
     for (int round = 0; round < kMaxRoundsPerPass; ++round) {
         std::vector<engine::Node*> roots;
-        for (const auto& ref : std::vector(controllers_)) {
-            LayoutController* controller = ref.Get();
+        // By index rather than over a copy made each frame: the scan runs no game code, and a controller
+        // registered meanwhile is simply read as well.
+        for (size_t i = 0; i < controllers_.size(); ++i) {
+            LayoutController* controller = controllers_[i].Get();
             if (!controller || !controller->IsActiveAndEnabled()) {
                 continue;
             }
