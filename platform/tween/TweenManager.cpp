@@ -57,21 +57,22 @@ void TweenManager::Add(const CorePtr& core) {
 void TweenManager::Tick() {
     const engine::Clock& clock = engine_.GetClock();
     ticking_ = true;
-    // Tweens made by callbacks during this step wait for the next frame.
+    // Tweens made by callbacks during this step wait for the next frame. Nothing leaves the list until it is
+    // compacted below, so each tween stays owned by it while it moves.
     const size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
-        CorePtr core = tweens_[i];
-        if (!core->IsActive() || core->IsNested()) {
+        detail::TweenCore& core = *tweens_[i];
+        if (!core.IsActive() || core.IsNested()) {
             continue;
         }
-        if (core->TargetLost()) {
+        if (core.TargetLost()) {
             if (!options_.useSafeMode) {
                 Warn("a tween's target was destroyed while it ran");
             }
-            core->EndQuietly();
+            core.EndQuietly();
             continue;
         }
-        core->Advance(core->IndependentUpdate() ? clock.unscaledDeltaTime : clock.deltaTime);
+        core.Advance(core.IndependentUpdate() ? clock.unscaledDeltaTime : clock.deltaTime);
     }
     ticking_ = false;
     Compact();
