@@ -17,6 +17,7 @@ Engine::Engine()
       mainThread_(std::this_thread::get_id()), previous_(g_current) {
     g_current = this;
     scenes_ = std::make_unique<SceneManager>(*this);
+    UpdateCanvasScale();
 }
 
 Engine::~Engine() {
@@ -309,24 +310,23 @@ void Engine::Tick(double realDeltaSeconds) {
 void Engine::SetScreenSize(Vec2 pixels) {
     if (pixels.x > 0 && pixels.y > 0) {
         screenSize_ = pixels;
+        UpdateCanvasScale();
     }
 }
 
 void Engine::SetMatchWidthOrHeight(float match) {
     matchWidthOrHeight_ = std::clamp(match, 0.0f, 1.0f);
+    UpdateCanvasScale();
 }
 
-float Engine::CanvasScale() const {
+void Engine::UpdateCanvasScale() {
     // The canvas scaler's rule: a logarithmic blend of the width and height ratios.
     float widthScale = screenSize_.x / referenceResolution_.x;
     float heightScale = screenSize_.y / referenceResolution_.y;
     float logWidth = std::log2(widthScale);
     float logHeight = std::log2(heightScale);
-    return std::exp2(Lerp(logWidth, logHeight, matchWidthOrHeight_));
-}
-
-Vec2 Engine::CanvasSize() const {
-    return screenSize_ / CanvasScale();
+    canvasScale_ = std::exp2(Lerp(logWidth, logHeight, matchWidthOrHeight_));
+    canvasSize_ = screenSize_ / canvasScale_;
 }
 
 void Destroy(Node& node) {

@@ -77,9 +77,9 @@ public:
     void SetScreenSize(Vec2 pixels);
     Vec2 ReferenceResolution() const { return referenceResolution_; }
     float MatchWidthOrHeight() const { return matchWidthOrHeight_; }
-    void SetMatchWidthOrHeight(float match); // 0 matches the width, 1 the height
-    float CanvasScale() const;               // screen pixels per canvas unit
-    Vec2 CanvasSize() const;                 // the screen in canvas units
+    void SetMatchWidthOrHeight(float match);           // 0 matches the width, 1 the height
+    float CanvasScale() const { return canvasScale_; } // screen pixels per canvas unit
+    Vec2 CanvasSize() const { return canvasSize_; }    // the screen in canvas units
     Vec2 ScreenToCanvas(Vec2 screen) const { return screen / CanvasScale(); }
     Vec2 CanvasToScreen(Vec2 canvas) const { return canvas * CanvasScale(); }
 
@@ -120,6 +120,7 @@ private:
     void FlushGraveyard();
     std::unique_ptr<Node> TakeRoot(Node& root);
     void DestroyAllRoots();
+    void UpdateCanvasScale();
 
     Clock clock_;
     std::vector<std::unique_ptr<Node>> roots_;
@@ -147,6 +148,9 @@ private:
     Vec2 screenSize_{1920, 1080};
     Vec2 referenceResolution_{1920, 1080};
     float matchWidthOrHeight_ = 0;
+    // Read by every placement on the canvas, so kept instead of computed on each read.
+    float canvasScale_ = 1;
+    Vec2 canvasSize_;
     bool inFrame_ = false;
     bool quitRequested_ = false;
     std::thread::id mainThread_;
