@@ -32,41 +32,47 @@ template <class T> bool HasEnabled(const engine::Node& node) {
     return component && component->Enabled();
 }
 
+// The enabled components of type T on the node, in order. The walk runs for every node at each draw and
+// hit test, so it visits them in place instead of gathering them into a list.
+template <class T, class F> void ForEachEnabled(const engine::Node& node, F&& visit) {
+    for (const auto& component : node.Components()) {
+        if (component->IsAlive() && component->Enabled()) {
+            if (T* typed = dynamic_cast<T*>(component.get())) {
+                visit(*typed);
+            }
+        }
+    }
+}
+
 void Visit(engine::Node& node, Inherited inherited, std::vector<GraphicEntry>& out) {
     if (!node.IsAlive() || !node.IsLive()) {
         return;
     }
-    for (const CanvasGroup* group : node.GetComponents<CanvasGroup>()) {
-        if (!group->Enabled()) {
-            continue;
-        }
-        if (group->IgnoreParentGroups()) {
-            inherited.alpha = group->Alpha();
-            inherited.raycasts = group->BlocksRaycasts();
+    ForEachEnabled<const CanvasGroup>(node, [&](const CanvasGroup& group) {
+        if (group.IgnoreParentGroups()) {
+            inherited.alpha = group.Alpha();
+            inherited.raycasts = group.BlocksRaycasts();
         } else {
-            inherited.alpha *= group->Alpha();
-            inherited.raycasts = inherited.raycasts && group->BlocksRaycasts();
+            inherited.alpha *= group.Alpha();
+            inherited.raycasts = inherited.raycasts && group.BlocksRaycasts();
         }
-    }
+    });
     const Mask* mask = node.GetComponent<Mask>();
     bool masks = (mask && mask->Enabled()) || HasEnabled<RectMask2D>(node);
     if (masks) {
         engine::Rect own = node.Rect().WorldRect();
         inherited.clip = inherited.clip ? Intersect(*inherited.clip, own) : own;
     }
-    for (Graphic* graphic : node.GetComponents<Graphic>()) {
-        if (!graphic->Enabled()) {
-            continue;
-        }
+    ForEachEnabled<Graphic>(node, [&](Graphic& graphic) {
         GraphicEntry entry;
-        entry.graphic = graphic;
-        engine::Color tinted = graphic->TintedColor();
+        entry.graphic = &graphic;
+        engine::Color tinted = graphic.TintedColor();
         entry.color = tinted.WithAlpha(tinted.a * inherited.alpha);
         entry.visible = !(mask && mask->Enabled() && !mask->ShowMaskGraphic());
         entry.raycastsAllowed = inherited.raycasts;
         entry.clip = inherited.clip;
         out.push_back(entry);
-    }
+    });
     for (size_t i = 0; i < node.ChildCount(); ++i) {
         Visit(*node.Child(i), inherited, out);
     }
