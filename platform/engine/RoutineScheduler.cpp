@@ -154,28 +154,33 @@ void RoutineScheduler::Drain(std::vector<WaitEntry>& list, bool endOfFrame) {
     if (list.empty()) {
         return;
     }
-    // Waits begun while this pass runs land in `list` again and wait for a later frame.
+    // Waits begun while this pass runs land in `list` again and wait for a later frame. They go into the buffer
+    // kept from the last pass, and the waits that stay are compacted in place, so a frame allocates nothing.
     std::vector<WaitEntry> current;
     current.swap(list);
-    std::vector<WaitEntry> kept;
-    kept.reserve(current.size());
-    for (const WaitEntry& entry : current) {
+    list.swap(spare_);
+    size_t kept = 0;
+    for (size_t i = 0; i < current.size(); ++i) {
+        const WaitEntry entry = current[i];
         RoutineTask* task = Find(entry.taskId);
         if (!task || task->stopped || task->waitSeq != entry.seq || !task->waiter) {
             continue; // stopped, or already waiting for something else
         }
         if (!endOfFrame && task->beganFrame >= clock_.frame) {
-            kept.push_back(entry);
+            current[kept++] = entry;
             continue;
         }
         if (IsReady(*task)) {
             Resume(*task);
         } else if (Find(entry.taskId)) {
-            kept.push_back(entry);
+            current[kept++] = entry;
         }
     }
-    kept.insert(kept.end(), list.begin(), list.end());
-    list.swap(kept);
+    current.resize(kept);
+    current.insert(current.end(), list.begin(), list.end());
+    list.clear();
+    spare_.swap(list);
+    list.swap(current);
 }
 
 void RoutineScheduler::ResumeFrameWaits() {

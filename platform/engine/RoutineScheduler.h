@@ -69,6 +69,7 @@ private:
     std::unordered_map<uint64_t, std::unique_ptr<RoutineTask>> tasks_;
     std::vector<WaitEntry> frameWaits_;
     std::vector<WaitEntry> endOfFrameWaits_;
+    std::vector<WaitEntry> spare_; // empty; lends its capacity to the waits begun during a pass
     uint64_t nextId_ = 1;
     uint64_t nextSeq_ = 1;
 };
