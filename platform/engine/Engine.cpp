@@ -95,6 +95,15 @@ void Engine::RegisterComponent(Component& component) {
     }
 }
 
+void Engine::LeaveUpdates(Component& component) {
+    // The slot is cleared now and the list compacted when the frame ends, so a pass in progress stays valid.
+    if (component.updateSlot_ != 0) {
+        components_[component.updateSlot_ - 1] = nullptr;
+        component.updateSlot_ = 0;
+        ++deadComponents_;
+    }
+}
+
 void Engine::QueueStart(Component& component) {
     pendingStarts_.emplace_back(component);
 }
@@ -148,11 +157,7 @@ void Engine::DestroyNow(Node& node) {
     // Gone for everyone at the same moment.
     for (Node* each : nodes) {
         for (auto& component : each->components_) {
-            if (component->updateSlot_ != 0) {
-                components_[component->updateSlot_ - 1] = nullptr;
-                component->updateSlot_ = 0;
-                ++deadComponents_;
-            }
+            LeaveUpdates(*component);
             component->MarkDestroyed();
         }
         each->MarkDestroyed();
@@ -167,11 +172,7 @@ void Engine::DestroyNow(Component& component) {
         return;
     }
     component.RunDestroyHooks();
-    if (component.updateSlot_ != 0) {
-        components_[component.updateSlot_ - 1] = nullptr;
-        component.updateSlot_ = 0;
-        ++deadComponents_;
-    }
+    LeaveUpdates(component);
     component.MarkDestroyed();
     auto& list = component.node_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& entry) { return entry.get() == &component; });

@@ -110,6 +110,7 @@ private:
     friend class SceneManager;
 
     void RegisterComponent(Component& component);
+    void LeaveUpdates(Component& component);
     void QueueStart(Component& component);
     void RunStarts();
     void RunUpdates(bool late);
