@@ -51,7 +51,7 @@ void BuildStartScene(engine::SceneBuilder& scene) {
     counter.Rect().SetAnchoredPosition({0, -280});
     auto& clicks = AddText(counter, "", 36);
 
-    click.onClick.AddListener([&button, &clicks, count = 0]() mutable {
+    click.onClick.Connect(clicks, [&button, &clicks, count = 0]() mutable {
         // A press during the spring starts it again from rest, so the button never drifts from its size.
         tween::Tweens::Kill(button, true);
         tween::DOPunchScale(button, {0.18f, 0.18f, 0}, 0.4f);

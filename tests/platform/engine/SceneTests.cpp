@@ -37,8 +37,9 @@ TEST_F(SceneTests, LoadReplacesTheSceneAtTheEndOfTheFrameAndKeepsPersistentRoots
     Node& overlay = driver.GetEngine().CreateRoot("Overlay");
     engine::DontDestroyOnLoad(overlay);
     std::vector<std::string> loaded;
-    driver.GetEngine().Scenes().AddSceneLoadedListener(
-        [&](const std::string& name) { loaded.push_back(name + (driver.Find("SecondRoot") ? " built" : " missing")); });
+    driver.GetEngine().Scenes().sceneLoaded.Connect(overlay, [&](const std::string& name) {
+        loaded.push_back(name + (driver.Find("SecondRoot") ? " built" : " missing"));
+    });
 
     engine::Scenes::Load("Second");
     EXPECT_TRUE(driver.Find("FirstRoot"));

@@ -31,8 +31,8 @@ protected:
         auto& f = node.AddComponent<ui::InputField>();
         f.SetTextComponent(&shown);
         f.SetPlaceholder(&placeholder);
-        f.onValueChanged.AddListener([this](const std::string& text) { changes.push_back(text); });
-        f.onEndEdit.AddListener([this](const std::string& text) { endEdits.push_back(text); });
+        f.onValueChanged.Connect(f, [this](const std::string& text) { changes.push_back(text); });
+        f.onEndEdit.Connect(f, [this](const std::string& text) { endEdits.push_back(text); });
         return f;
     }
 };

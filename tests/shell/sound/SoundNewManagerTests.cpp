@@ -347,7 +347,7 @@ TEST_F(SoundNewManagerTests, ClickSoundComponentsPlayWithoutTakingTheButtonsOwnH
     };
     engine::Node& ok = button("Ok", {500, 500});
     int handled = 0;
-    ok.AddComponent<ui::Button>().onClick.AddListener([&] { ++handled; });
+    ok.AddComponent<ui::Button>().onClick.Connect(ok, [&] { ++handled; });
     ok.AddComponent<shell::PlayAudioOnClickButton>();
     button("Close", {900, 500}).AddComponent<shell::SoundButton>().kindButton = 3;
 
