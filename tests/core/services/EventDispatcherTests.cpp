@@ -146,6 +146,8 @@ TEST_F(EventDispatcherTests, APostWithoutListenersReachesNobodyAndIsLost) {
     EventBusShortcuts::PostEvent(screen, UiEventId::FillEmoji);
     hub.RegisterListener(screen, UiEventId::FillEmoji, Note("late"));
     EXPECT_TRUE(calls.empty());
+    EventBusShortcuts::PostEvent(screen, UiEventId::FillEmoji);
+    EXPECT_THAT(calls, ElementsAre("late")) << "the first post was not kept for a later listener";
 }
 
 // A table list that closed: its invitation listener goes with it, and the id is absent again.
