@@ -1,7 +1,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/testing/TestDriver.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 using engine::Node;
 using engine::Vec2;
@@ -34,6 +39,36 @@ TEST_F(NodeTests, MissingPathErrorNamesTheNearestExistingPath) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("Board/BetPanel (children: ButtonTai)"), std::string::npos) << e.what();
     }
+}
+
+// What a reader of the message needs: the path asked for, where it starts, and how far it did reach.
+std::string MissingMessage(const std::function<void()>& lookup) {
+    try {
+        lookup();
+    } catch (const engine::MissingReference& e) {
+        return e.what();
+    }
+    return "nothing thrown";
+}
+
+TEST_F(NodeTests, GetFindsWhatMustExistAndNamesTheNearestPathWhenItDoesNot) {
+    Node& panel = root.CreateChild("BetPanel");
+    Node& button = panel.CreateChild("ButtonTai");
+    panel.CreateChild("3 5");
+    auto& text = button.AddComponent<ui::Text>("Tài");
+    EXPECT_EQ(&root.Get("BetPanel/ButtonTai"), &button);
+    EXPECT_EQ(&root.Get<ui::Text>("BetPanel/ButtonTai"), &text);
+    EXPECT_EQ(&button.Get<ui::Text>(), &text);
+
+    EXPECT_EQ(MissingMessage([&] { root.Get("BetPanel/ButtonXiu/Label"); }),
+              "no node at 'BetPanel/ButtonXiu/Label' below 'Board'; nearest existing: Board/BetPanel (children: "
+              "ButtonTai, 3 5)");
+    EXPECT_EQ(MissingMessage([&] { panel.Get("Chips"); }),
+              "no node at 'Chips' below 'Board/BetPanel'; nearest existing: Board/BetPanel (children: ButtonTai, 3 5)");
+    EXPECT_EQ(MissingMessage([&] { root.Get<ui::Image>("BetPanel/ButtonTai"); }),
+              "no ui::Image on 'Board/BetPanel/ButtonTai'");
+    EXPECT_EQ(MissingMessage([&] { driver.Get("Lobby/TopBar"); }),
+              "no node at 'Lobby/TopBar'; no root is named so (roots: Board)");
 }
 
 TEST_F(NodeTests, SiblingOrderCanBeChanged) {
