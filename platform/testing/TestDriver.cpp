@@ -7,9 +7,9 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/LayoutSystem.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WidgetServices.h"
 
 #include <cmath>
 #include <sstream>
@@ -18,9 +18,7 @@
 namespace engine {
 
 TestDriver::TestDriver(double frameSeconds) : engine_(std::make_unique<Engine>()), frameSeconds_(frameSeconds) {
-    engine_->Service<InputQueue>();
-    engine_->Service<ui::EventSystem>();
-    engine_->Service<ui::LayoutSystem>();
+    ui::StartWidgetServices(*engine_);
 }
 
 TestDriver::~TestDriver() = default;
