@@ -297,6 +297,19 @@ TEST_F(SoundNewManagerTests, SetCurrentVolumeReadsTheStoredMusicLevel) {
     EXPECT_FLOAT_EQ(Mixer("audioBGM"), -12);
 }
 
+TEST_F(SoundNewManagerTests, SetCurrentVolumeOnAFirstRunUsesTheMusicDefaultAndKeepsMutedMusicMuted) {
+    SoundNewManager& manager = Started(); // nothing stored yet
+    manager.SetMinVolume();
+    manager.SetCurrentVolume();
+    EXPECT_FLOAT_EQ(Mixer("audioBGM"), SoundNewManager::kDefaultMusicVolume);
+
+    manager.SetSoundBGMUI(0); // the player mutes the music
+    manager.SetMinVolume();
+    manager.SetCurrentVolume();
+    EXPECT_FLOAT_EQ(Mixer("audioBGM"), SoundNewManager::kMutedMixerLevel);
+    EXPECT_FALSE(MusicPlaying(manager));
+}
+
 TEST_F(SoundNewManagerTests, TheMusicVolumeFadeEasesTowardsItsTargetAndCallsBackOnce) {
     SoundNewManager& manager = Started();
     driver.Advance(3.2);
