@@ -2,12 +2,14 @@
 
 #include "app/StartScene.h"
 #include "shell/l10n/LanguageManagerTemplate.h"
+#include "shell/overlay/OverlayPrefab.h"
 #include "shell/sound/SoundManagerTemplate.h"
 
 namespace app {
 
 void RegisterScenesAndPrefabs() {
     RegisterStartScene();
+    shell::RegisterOverlay();
 }
 
 void RegisterServiceTemplates() {
