@@ -3,6 +3,7 @@
 #include "app/StartScene.h"
 #include "shell/l10n/LanguageManagerTemplate.h"
 #include "shell/sound/SoundManagerTemplate.h"
+#include "shell/ui/PopupManagerTemplate.h"
 
 namespace app {
 
@@ -13,6 +14,7 @@ void RegisterScenesAndPrefabs() {
 void RegisterServiceTemplates() {
     shell::RegisterSoundNewManagerTemplate();
     shell::RegisterLanguageManagerTemplate();
+    shell::RegisterPopupManagerTemplate();
 }
 
 } // namespace app
