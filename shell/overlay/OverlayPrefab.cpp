@@ -45,6 +45,15 @@ void BuildNoticeBanner(Node& root, LoadingControl& overlay) {
     overlay.ldTextList[13] = text;
 }
 
+// The layer the coins fly in, over the scenes; the template stays hidden.
+void BuildCoinLayer(Node& root, LoadingControl& overlay) {
+    Node& layer = root.CreateChild("CoinLayer");
+    prefab::Stretch(layer);
+    Node& coin = layer.AddChild(CoinFlights::BuildCoin());
+    coin.SetActive(false);
+    overlay.coinFlights.coin = coin;
+}
+
 // The question the lucky wheel's extra-spin purchase asks; the button's grandparent is the dialog.
 void BuildConfirmDialog(Node& root, LoadingControl& overlay) {
     Node& dialog = root.CreateChild("ConfirmDialog");
@@ -134,6 +143,7 @@ std::unique_ptr<Node> BuildOverlay() {
     auto& overlay = root->AddComponent<LoadingControl>();
 
     BuildPanelSlots(*root, overlay);
+    BuildCoinLayer(*root, overlay);
     BuildNoticeBanner(*root, overlay);
     BuildConfirmDialog(*root, overlay);
     auto& rules = prefab::Text(*root, "TheleText", "", 30, overlay::kCream);
