@@ -9,6 +9,7 @@
 #include "platform/tween/RectTransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
+#include "shell/ui/PrefabBuilders.h"
 
 #include <cmath>
 #include <exception>
@@ -17,6 +18,8 @@
 
 namespace shell {
 namespace {
+
+namespace prefab = shell::prefab;
 
 constexpr float kCoinGap = 0.05f; // seconds between two coins of a flight
 constexpr float kClearAfter = 5.0f;
@@ -137,10 +140,23 @@ void CoinFlights::delCoins(engine::Node* parent) {
 }
 
 std::unique_ptr<engine::Node> CoinFlights::BuildCoin() {
+    constexpr float kSize = 64;
+    constexpr float kRim = 6;
     std::unique_ptr<engine::Node> copy = engine::Node::Create("coin");
     // Anchored at the layer's lower-left corner, so its anchored position is its place on the canvas.
-    copy->Rect().SetAnchors({0, 0}, {0, 0}).SetPivot({0.5f, 0.5f}).SetSizeDelta({64, 64});
-    copy->AddComponent<ui::Image>(kCoinSprite).SetRaycastTarget(false);
+    copy->Rect().SetAnchors({0, 0}, {0, 0}).SetPivot({0.5f, 0.5f}).SetSizeDelta({kSize, kSize});
+    auto& rim = copy->AddComponent<ui::Image>();
+    rim.SetColor(engine::Color::Rgba8(168, 112, 24));
+    rim.SetCornerRadius(kSize / 2);
+    rim.SetRaycastTarget(false);
+    auto& face = prefab::Image(*copy, "Face", engine::Color::Rgba8(246, 196, 64));
+    prefab::Stretch(face).SetOffsetMin({kRim, kRim}).SetOffsetMax({-kRim, -kRim});
+    face.SetCornerRadius(kSize / 2 - kRim);
+    face.SetRaycastTarget(false);
+    auto& shine = prefab::Image(*copy, "Shine", engine::Color::Rgba8(255, 236, 160));
+    prefab::Place(shine, {-8, 8}, {18, 18});
+    shine.SetCornerRadius(9);
+    shine.SetRaycastTarget(false);
     return copy;
 }
 

@@ -22,8 +22,6 @@ namespace shell {
 // overlay (the host). Main thread.
 class CoinFlights {
 public:
-    static constexpr const char* kCoinSprite = "Overlay/coin";
-
     explicit CoinFlights(engine::Component& host) : host_(host) {}
 
     // One coin as the template and every copy are made.
