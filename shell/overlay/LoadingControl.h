@@ -4,6 +4,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "shell/overlay/CoinFlights.h"
+#include "shell/overlay/OverlayChatBox.h"
 #include "shell/ui/WindowDragState.h"
 
 #include <cstdint>
@@ -86,6 +87,9 @@ public:
     // The card tables' flying coins (`coin`, `flyingCoins`).
     CoinFlights coinFlights{*this};
 
+    // The chat box with its private-message list.
+    OverlayChatBox chat{*this};
+
     // The player's place on the server, its levels joined with "." ("Lobby"); set by "GET_CURRENT_PATH".
     std::string _CurrentPath;
 
@@ -112,6 +116,9 @@ public:
         coinFlights.flyCoins(kind, count, start, end, unused, delay, parent);
     }
     void delCoins(engine::Node* parent) { coinFlights.delCoins(parent); }
+
+    // One page of older private messages of the peer; see OverlayChatBox.
+    void RequestPmMessages(std::int64_t peer) { chat.RequestPmMessages(peer); }
 
     // Waits 0.5 s of game time; the card tables start it when they open.
     engine::Routine _start();
