@@ -2,17 +2,22 @@
 
 #include "app/StartScene.h"
 #include "shell/l10n/LanguageManagerTemplate.h"
+#include "shell/scenes/LoadingScene.h"
+#include "shell/scenes/SceneServiceTemplates.h"
 #include "shell/sound/SoundManagerTemplate.h"
 
 namespace app {
 
 void RegisterScenesAndPrefabs() {
     RegisterStartScene();
+    shell::RegisterLoadingScene();
 }
 
 void RegisterServiceTemplates() {
     shell::RegisterSoundNewManagerTemplate();
     shell::RegisterLanguageManagerTemplate();
+    shell::RegisterSceneManagerTemplate();
+    shell::RegisterGameManagerTemplate();
 }
 
 } // namespace app
