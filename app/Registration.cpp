@@ -5,6 +5,7 @@
 #include "shell/scenes/LoadingScene.h"
 #include "shell/scenes/SceneServiceTemplates.h"
 #include "shell/sound/SoundManagerTemplate.h"
+#include "shell/ui/PopupManagerTemplate.h"
 
 namespace app {
 
@@ -18,6 +19,7 @@ void RegisterServiceTemplates() {
     shell::RegisterLanguageManagerTemplate();
     shell::RegisterSceneManagerTemplate();
     shell::RegisterGameManagerTemplate();
+    shell::RegisterPopupManagerTemplate();
 }
 
 } // namespace app
