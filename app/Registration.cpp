@@ -2,6 +2,9 @@
 
 #include "app/StartScene.h"
 #include "shell/l10n/LanguageManagerTemplate.h"
+#include "shell/overlay/OverlayPrefab.h"
+#include "shell/scenes/LoadingScene.h"
+#include "shell/scenes/SceneServiceTemplates.h"
 #include "shell/sound/SoundManagerTemplate.h"
 #include "shell/ui/PopupManagerTemplate.h"
 
@@ -9,11 +12,15 @@ namespace app {
 
 void RegisterScenesAndPrefabs() {
     RegisterStartScene();
+    shell::RegisterOverlay();
+    shell::RegisterLoadingScene();
 }
 
 void RegisterServiceTemplates() {
     shell::RegisterSoundNewManagerTemplate();
     shell::RegisterLanguageManagerTemplate();
+    shell::RegisterSceneManagerTemplate();
+    shell::RegisterGameManagerTemplate();
     shell::RegisterPopupManagerTemplate();
 }
 
