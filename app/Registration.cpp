@@ -4,7 +4,10 @@
 #include "shell/dock/MiniGameDockPrefab.h"
 #include "shell/l10n/LanguageManagerTemplate.h"
 #include "shell/overlay/OverlayPrefab.h"
+#include "shell/scenes/LoadingScene.h"
+#include "shell/scenes/SceneServiceTemplates.h"
 #include "shell/sound/SoundManagerTemplate.h"
+#include "shell/ui/PopupManagerTemplate.h"
 
 namespace app {
 
@@ -12,11 +15,15 @@ void RegisterScenesAndPrefabs() {
     RegisterStartScene();
     shell::RegisterOverlay();
     shell::RegisterMiniGameDock();
+    shell::RegisterLoadingScene();
 }
 
 void RegisterServiceTemplates() {
     shell::RegisterSoundNewManagerTemplate();
     shell::RegisterLanguageManagerTemplate();
+    shell::RegisterSceneManagerTemplate();
+    shell::RegisterGameManagerTemplate();
+    shell::RegisterPopupManagerTemplate();
 }
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "platform/render/SdlRenderer.h"
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -39,6 +40,7 @@ struct SdlRenderer::Impl {
     engine::Vec2 OutputSize() const;
     engine::Vec2 WindowSize() const;
     void ApplyScreenSize();
+    void ApplyScreenSaver();
     void DrawFrame();
     bool Screenshot(const std::string& path);
 
@@ -162,6 +164,13 @@ void SdlRenderer::Impl::ApplyScreenSize() {
     store::Device::SetScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
+void SdlRenderer::Impl::ApplyScreenSaver() {
+    // SDL holds the screen saver off by default; a desktop that allows it gets it held off here when asked.
+    if (engine.Service<engine::ApplicationSettings>().screenNeverSleeps && SDL_IsScreenSaverEnabled()) {
+        SDL_DisableScreenSaver();
+    }
+}
+
 void SdlRenderer::Impl::DrawFrame() {
     painter->Begin(OutputSize(), engine.CanvasScale(), kBackground);
     drawer->Draw(engine);
@@ -191,6 +200,7 @@ SdlRenderer::SdlRenderer(engine::Engine& engine, SdlRendererOptions options)
 SdlRenderer::~SdlRenderer() = default;
 
 bool SdlRenderer::PollEvents() {
+    impl_->ApplyScreenSaver();
     bool open = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

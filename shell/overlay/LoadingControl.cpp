@@ -8,11 +8,23 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Time.h"
+#include "platform/tween/RectTransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Text.h"
 #include "shell/overlay/Purchaser.h"
+#include "shell/sound/SoundNewManager.h"
+#include "shell/sound/SoundType.h"
 
 #include <utility>
 
 namespace shell {
+namespace {
+
+// Global ids of the tweening platform; only the banner uses them.
+constexpr const char* kNotifyTextTween = "notifyAllText";
+constexpr const char* kNotifyBannerTween = "notifyAllRtf";
+
+} // namespace
 
 void LoadingControl::Awake() {
     if (instance && instance.Get() != this) {
@@ -115,6 +127,37 @@ void LoadingControl::OnPlayerProfile(core::IncomingMessage& reply) {
     core::SessionState::UserName = std::move(name);
     core::SessionState::Chip = chip;
     core::SessionState::PhoneNumber = std::move(phone);
+}
+
+void LoadingControl::showNotifyAll(const std::string& playerName, const std::string& gameName,
+                                   const std::string& betLevel, const std::string& amount) {
+    ldTextList[13]->SetText("Chúc mừng <color=red>" + playerName + "</color> nổ hũ <color=red>" + gameName +
+                            "</color> \nmức <color=red>" + betLevel + "</color> nhận được <color=red>" + amount +
+                            "</color> Gold");
+    if (auto sound = SoundNewManager::Instance()) {
+        sound->PlayAudioSE(SoundType::Congratulations);
+    }
+    if (tween::Tweens::IsTweening(kNotifyTextTween)) {
+        tween::Tweens::Complete(kNotifyTextTween); // the earlier notice's banner starts to slide out
+    }
+    openNotifyAll(true);
+    // Only the layout's offset moves: after the first notice the text stays at (0, 0) and this just times 9 s.
+    tween::DOAnchorPos(*ldRtfs[2], {0, 0}, 9).SetId(kNotifyTextTween).OnComplete([this] { openNotifyAll(false); });
+}
+
+void LoadingControl::openNotifyAll(bool show) {
+    if (tween::Tweens::IsTweening(kNotifyBannerTween)) {
+        tween::Tweens::Complete(kNotifyBannerTween);
+    }
+    engine::Node& banner = *ldRtfs[3];
+    if (show) {
+        banner.SetActive(true);
+        tween::DOAnchorPos(banner, {0, 0}, 0.5f).SetId(kNotifyBannerTween);
+        return;
+    }
+    tween::DOAnchorPos(banner, {0, 300}, 0.5f).SetId(kNotifyBannerTween).OnComplete([&banner] {
+        banner.SetActive(false);
+    });
 }
 
 engine::Routine LoadingControl::_start() {

@@ -3,6 +3,8 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "shell/overlay/CoinFlights.h"
+#include "shell/overlay/OverlayChatBox.h"
 #include "shell/ui/WindowDragState.h"
 
 #include <cstdint>
@@ -82,6 +84,12 @@ public:
     std::vector<std::string> cardSpriteArr;
     std::string hideCardImg;
 
+    // The card tables' flying coins (`coin`, `flyingCoins`).
+    CoinFlights coinFlights{*this};
+
+    // The chat box with its private-message list.
+    OverlayChatBox chat{*this};
+
     // The player's place on the server, its levels joined with "." ("Lobby"); set by "GET_CURRENT_PATH".
     std::string _CurrentPath;
 
@@ -94,6 +102,23 @@ public:
     void GetCurrentPath();
     // Reloads the own name, chips and phone number into the session, as after an in-app web page.
     void ReloadInfoPlayerAfterCloseWebView();
+
+    // The jackpot notice: the four texts show exactly as the server sent them. A notice while one shows
+    // replaces it; the banner hides 9 s after the latest.
+    void showNotifyAll(const std::string& playerName, const std::string& gameName, const std::string& betLevel,
+                       const std::string& amount);
+    // Slides the banner in, or out and hides it.
+    void openNotifyAll(bool show);
+
+    // See CoinFlights.
+    void flyCoins(const std::string& kind, int count, engine::Vec2 start, engine::Vec2 end, float unused, float delay,
+                  engine::Node* parent) {
+        coinFlights.flyCoins(kind, count, start, end, unused, delay, parent);
+    }
+    void delCoins(engine::Node* parent) { coinFlights.delCoins(parent); }
+
+    // One page of older private messages of the peer; see OverlayChatBox.
+    void RequestPmMessages(std::int64_t peer) { chat.RequestPmMessages(peer); }
 
     // Waits 0.5 s of game time; the card tables start it when they open.
     engine::Routine _start();

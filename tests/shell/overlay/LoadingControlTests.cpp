@@ -158,3 +158,45 @@ TEST_F(LoadingControlTests, SmallOperationsOfTheTables) {
 }
 
 } // namespace
+
+namespace {
+
+class NoticeBannerTests : public overlaytest::OverlayFixture {
+protected:
+    static constexpr const char* kBanner = "LoadingControl/NotifyAll";
+    static constexpr const char* kText = "LoadingControl/NotifyAll/TextRect/Text";
+};
+
+TEST_F(NoticeBannerTests, ANoticeShowsTheServersFourTextsAsReceivedAndHidesAfterNineSeconds) {
+    LoadingControl& overlay = LoadOverlay();
+    EXPECT_FALSE(driver.IsActive(kBanner));
+
+    overlay.showNotifyAll("an<b>", "Tài Xỉu", "1000", "1234567");
+    EXPECT_EQ(driver.Text(kText), "Chúc mừng <color=red>an<b></color> nổ hũ <color=red>Tài Xỉu</color> \nmức "
+                                  "<color=red>1000</color> nhận được <color=red>1234567</color> Gold");
+    EXPECT_TRUE(driver.IsActive(kBanner));
+    driver.Advance(0.6);
+    EXPECT_EQ(overlay.ldRtfs[3]->Rect().AnchoredPosition(), engine::Vec2(0, 0));
+    driver.Advance(8.5);
+    EXPECT_TRUE(driver.IsActive(kBanner));
+    driver.Advance(0.6);
+    EXPECT_FALSE(driver.IsActive(kBanner));
+    EXPECT_EQ(overlay.ldRtfs[3]->Rect().AnchoredPosition(), engine::Vec2(0, 300));
+}
+
+TEST_F(NoticeBannerTests, ASecondNoticeReplacesTheFirstAtOnceAndStaysNineSecondsFromItsOwnArrival) {
+    LoadingControl& overlay = LoadOverlay();
+    overlay.showNotifyAll("an", "Poker", "1", "2");
+    driver.Advance(5);
+    overlay.showNotifyAll("binh", "Mậu Binh", "3", "4");
+    EXPECT_NE(driver.Text(kText).find("binh"), std::string::npos);
+    EXPECT_EQ(driver.Text(kText).find("an<"), std::string::npos);
+    EXPECT_TRUE(driver.IsActive(kBanner));
+    driver.Advance(8.9);
+    EXPECT_TRUE(driver.IsActive(kBanner));
+    EXPECT_EQ(overlay.ldRtfs[3]->Rect().AnchoredPosition(), engine::Vec2(0, 0));
+    driver.Advance(0.7);
+    EXPECT_FALSE(driver.IsActive(kBanner));
+}
+
+} // namespace

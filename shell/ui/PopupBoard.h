@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/engine/Math.h"
+
+#include <string>
+
+namespace engine {
+class Node;
+}
+namespace tween {
+class TweenAnimation;
+}
+namespace ui {
+class Button;
+class Text;
+} // namespace ui
+
+// Builders of the parts every popup window is made of, in the popups' shared look (PopupStyle.h).
+namespace shell::prefab {
+
+// A full-screen shade that darkens what lies behind the popup and catches the touches meant for it.
+engine::Node& Dim(engine::Node& popup);
+// The popup's board, `size` big at the centre: a gold frame round a navy panel, with the board tween on it
+// (scale from a little smaller, springing into place). The board's own children go on the returned node.
+engine::Node& Board(engine::Node& popup, engine::Vec2 size, const std::string& name = "Board");
+// The tween that Board put on the board.
+tween::TweenAnimation& BoardTween(engine::Node& board);
+// The board's title in gold, on a dark strip along its top edge.
+ui::Text& BoardTitle(engine::Node& board, std::string text);
+// A button of the popups' size in green (`goOn`) or red.
+ui::Button& BoardButton(engine::Node& parent, std::string name, std::string label, bool goOn, engine::Vec2 position);
+
+} // namespace shell::prefab
