@@ -17,6 +17,7 @@
 #include "shell/dock/TaiXiuTime.h"
 #include "shell/overlay/LoadingControl.h"
 #include "shell/sound/SoundNewManager.h"
+#include "shell/ui/PopupManager.h"
 
 #include <utility>
 
@@ -353,24 +354,27 @@ void MiniGameControl::Close() {
 }
 
 void MiniGameControl::OnClickTaiXiu() {
-    OpenGame(0);
+    OpenGame(PopupType::TaiXiu);
 }
 void MiniGameControl::OnClickBauCua() {
-    OpenGame(0);
+    OpenGame(PopupType::BauCua);
 }
 void MiniGameControl::OnClickMiniPoker() {
-    OpenGame(0);
+    OpenGame(PopupType::MiniPoker);
 }
 void MiniGameControl::OnClickDaoMo() {
-    OpenGame(0);
+    OpenGame(PopupType::DaoMo);
 }
 void MiniGameControl::OnClickHaiTac() {
-    OpenGame(0);
+    OpenGame(PopupType::HaiTac);
 }
 
-void MiniGameControl::OpenGame(int /*popupType*/) {
+void MiniGameControl::OpenGame(PopupType popup) {
     if (engine::Ref<SoundNewManager> sound = SoundNewManager::Instance()) {
         sound->PlayAudioSE(SoundType::ClickButton);
+    }
+    if (engine::Ref<PopupManager> popups = PopupManager::Instance()) {
+        popups->ShowPopup(popup, {});
     }
     Close();
 }
