@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/net/CommandName.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -13,22 +17,29 @@ namespace core {
 // count and one byte per item.
 //
 // The builder does not know a command's layout: the sender writes the header first and then exactly its fields.
-// A field longer than its encoding can carry throws MessageError and appends nothing.
+// A field longer than its encoding can carry throws MessageError and appends nothing. The fields are written
+// straight into the vector that becomes the frame:
+//
+//     CommandMessage bet("TAIXIU.BET");
+//     bet.WriteHeader();
+//     bet.WriteLong(amount);
+//     bet.WriteByte(gate);
+//     client.SendCommand(std::move(bet).ToBytes(), *this, ...);   // the frame moves out; ToBytes() copies
 class CommandMessage {
 public:
     // The code comes from CommandCodes; a name without one gives code 0.
-    explicit CommandMessage(std::string_view name);
+    explicit CommandMessage(CommandName name);
 
     std::int32_t Code() const { return code_; }
 
     // The two code bytes, high byte first.
-    void WriteHeader();
+    void WriteHeader() { AppendBigEndian(static_cast<std::uint16_t>(code_)); }
 
     // The low 8, 16, 32 or 64 bits of the value.
-    void WriteByte(int value);
-    void WriteShort(int value);
-    void WriteInt(std::int32_t value);
-    void WriteLong(std::int64_t value);
+    void WriteByte(int value) { AppendBigEndian(static_cast<std::uint8_t>(value)); }
+    void WriteShort(int value) { AppendBigEndian(static_cast<std::uint16_t>(value)); }
+    void WriteInt(std::int32_t value) { AppendBigEndian(value); }
+    void WriteLong(std::int64_t value) { AppendBigEndian(value); }
 
     // UTF-8 text as UTF-16; at most 32767 units (a character outside the Basic Multilingual Plane takes two).
     void WriteUnicodeString(std::string_view text);
@@ -40,18 +51,35 @@ public:
     void WriteByteList(const std::vector<int>& items);
 
     // The frame so far; the message stays usable.
-    std::vector<std::uint8_t> ToBytes() const;
+    std::vector<std::uint8_t> ToBytes() const& { return frame_; }
+    // The frame itself, without a copy; the message is left empty.
+    std::vector<std::uint8_t> ToBytes() && { return std::move(frame_); }
 
 private:
     // Makes room for `count` more bytes at the end of the frame and returns where they go.
-    std::uint8_t* Extend(std::size_t count);
-    template <typename Int> void AppendBigEndian(Int value);
+    std::uint8_t* Extend(std::size_t count) {
+        const std::size_t size = frame_.size();
+        if (frame_.capacity() - size < count) {
+            Grow(count);
+        }
+        frame_.resize(size + count);
+        return frame_.data() + size;
+    }
+    void Grow(std::size_t count);
+
+    template <typename Int> void AppendBigEndian(Int value) {
+        static_assert(sizeof(Int) <= 8);
+        auto bits = static_cast<std::uint64_t>(static_cast<std::make_unsigned_t<Int>>(value));
+        std::uint8_t* at = Extend(sizeof(Int));
+        for (std::size_t i = sizeof(Int); i-- > 0; bits >>= 8) {
+            at[i] = static_cast<std::uint8_t>(bits);
+        }
+    }
     // The length as a Length (unsigned byte or signed 32-bit), then one byte per character.
     template <typename Length> void AppendAscii(std::string_view text, std::string_view field);
 
     std::int32_t code_;
-    std::vector<std::uint8_t> buffer_; // the frame is its first size_ bytes; the rest is room to grow
-    std::size_t size_ = 0;
+    std::vector<std::uint8_t> frame_;
 };
 
 } // namespace core

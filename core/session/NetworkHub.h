@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/ConnectionHooks.h"
 #include "platform/engine/Routine.h"
 
 #include <cstdint>
@@ -27,10 +28,13 @@ public:
     static constexpr std::string_view BuiltInAvatarPrefix = "fake";
 
     // The client, or null. CreateClient replaces any client there is; when it throws (like the GameClient
-    // constructor) the client stays as it was.
+    // constructor) the client stays as it was. The new client's hooks (ClientHooks) show the connection's
+    // alerts and record the awaited key in SessionState, and Loom reports through the same alerts.
     static GameClient* Client();
     static GameClient& CreateClient();
     static void DropClient();
+    // What CreateClient connects a client's connection to: ShowAlert, and SessionState::AwaitedCommandKey.
+    static ConnectionHooks ClientHooks();
 
     // Hides the busy overlay, then shows the disconnect dialog (`disconnect`; the message is not shown) or the
     // message as a notification, each only when its popup exists. Nothing shows before a presenter is set.
