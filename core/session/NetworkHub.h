@@ -16,7 +16,7 @@ namespace core {
 class AlertPresenter;
 class AvatarImages;
 class GameClient;
-class ImageDownloader;
+class AvatarDownloader;
 
 // The process-wide holder of the game-server client, the two alerts of the connection and the screens, and
 // the small text and device helpers every screen uses. Static; main thread.
@@ -71,9 +71,9 @@ public:
     static std::string FakeAvatarUrl(std::string_view name, int n);
 
     // Where avatar pictures come from; not owned. Null removes the avatar images, and puts back the web
-    // downloader (WebImageDownloader) in place of an installed downloader.
+    // downloader (WebAvatarDownloader) in place of an installed downloader.
     static void SetAvatarImages(AvatarImages* images);
-    static void SetImageDownloader(ImageDownloader* downloader);
+    static void SetAvatarDownloader(AvatarDownloader* downloader);
 
     // A routine for the caller's component that fills the image with an avatar: a built-in one ("fake7") at
     // once, or a downloaded one (or the default avatar when the download fails) once the download ended and a
