@@ -338,12 +338,12 @@ void GameSocket::State::EndConnectionLocked(Posts& posts) {
 void GameSocket::State::Receive(std::optional<std::uint64_t> forGeneration, std::vector<std::uint8_t> frame) {
     Posts posts;
     try {
-        IncomingMessage message(std::move(frame));
         std::lock_guard lock(mutex);
         // Checked under the lock of the lookup, so a frame of an abandoned attempt can never be taken as a reply.
         if (forGeneration && !IsCurrentLocked(*forGeneration)) {
             return;
         }
+        IncomingMessage message(std::move(frame));
         if (auto awaited = pendingReplies.find(message.Code()); awaited != pendingReplies.end()) {
             TakeReplyLocked(awaited, std::move(message), posts);
         } else if (auto handler = pushHandlers.find(message.Code()); handler != pushHandlers.end()) {

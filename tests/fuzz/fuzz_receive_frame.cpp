@@ -5,9 +5,9 @@
 // again, logging out, destroying an owner, ticking frames and letting seconds pass (the time limits). At the
 // end the line fails and a frame runs.
 //
-// Besides "no crash, no sanitizer report": no request is answered twice (reply or failure), and after the end
-// every request whose registration was the last of its code, with a failure callback and a live owner, has
-// been answered exactly once.
+// Besides "no crash, no sanitizer report": nothing of an abandoned line is acted on, no request is answered
+// twice (reply or failure), and after the end every request whose registration was the last of its code, with
+// a failure callback and a live owner, has been answered exactly once.
 #include "core/net/CommandMessage.h"
 #include "core/net/GameSocket.h"
 #include "core/net/IncomingMessage.h"
@@ -203,16 +203,22 @@ private:
             return;
         }
         Line& line = *lines_[which % (lines_.size() - 1)];
+        const std::size_t queued = core::Loom::QueuedCount();
         switch (which / 64) {
         case 0:
-            return line.events.onBinary(std::move(frame));
+            line.events.onBinary(std::move(frame));
+            break;
         case 1:
-            return line.events.onOpen();
+            line.events.onOpen();
+            break;
         case 2:
-            return line.events.onClosed(1000, "stale");
+            line.events.onClosed(1000, "stale");
+            break;
         default:
-            return line.events.onError("stale");
+            line.events.onError("stale");
+            break;
         }
+        Check(core::Loom::QueuedCount() == queued, "an event of an abandoned line was acted on");
     }
 
     void Frames(int count) {
