@@ -11,8 +11,8 @@
 namespace core {
 namespace {
 
-// Most frames fit: a few fields, a short text, a slot's result. Reserved, not filled.
-constexpr std::size_t kTypicalFrameSize = 512;
+// Most frames fit: a few fields, a short text, a slot's result.
+constexpr std::size_t kTypicalFrameSize = 256;
 constexpr std::size_t kMaxShortCount = 32767; // readers take 16-bit counts as signed
 
 // A length prefix that cannot hold the length would put every later field out of step, so refuse the field.
@@ -25,28 +25,26 @@ void CheckLength(std::int32_t code, std::string_view field, std::size_t length, 
 
 } // namespace
 
-CommandMessage::CommandMessage(CommandName name) : code_(name.Code()) {
-    frame_.reserve(kTypicalFrameSize);
-}
+CommandMessage::CommandMessage(CommandName name) : code_(name.Code()), frame_(kTypicalFrameSize) {}
 
 void CommandMessage::Grow(std::size_t count) {
-    frame_.reserve(std::max(2 * frame_.capacity(), frame_.size() + count));
+    frame_.resize(std::max(2 * frame_.size(), size_ + count));
 }
 
 void CommandMessage::WriteUnicodeString(std::string_view text) {
     constexpr std::string_view field = "unicode string (UTF-16 units)";
     // A unit comes from at most three UTF-8 bytes: refuse what is surely too long before making room for it.
     CheckLength(code_, field, (text.size() + 2) / 3, kMaxShortCount);
-    const std::size_t start = frame_.size();
+    const std::size_t start = size_;
     std::uint8_t* at = Extend(2 + 2 * text.size());
     const std::size_t units = WriteUtf16Be(std::span(at + 2, 2 * text.size()), text);
     if (units > kMaxShortCount) {
-        frame_.resize(start);
+        size_ = start;
         CheckLength(code_, field, units, kMaxShortCount);
     }
     at[0] = static_cast<std::uint8_t>(units >> 8);
     at[1] = static_cast<std::uint8_t>(units & 0xFF);
-    frame_.resize(start + 2 + 2 * units);
+    size_ = start + 2 + 2 * units;
 }
 
 template <typename Length> void CommandMessage::AppendAscii(std::string_view text, std::string_view field) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/net/BigEndian.h"
 #include "core/net/CommandName.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -51,35 +51,35 @@ public:
     void WriteByteList(const std::vector<int>& items);
 
     // The frame so far; the message stays usable.
-    std::vector<std::uint8_t> ToBytes() const& { return frame_; }
+    std::vector<std::uint8_t> ToBytes() const& { return {frame_.begin(), frame_.begin() + Size()}; }
     // The frame itself, without a copy; the message is left empty.
-    std::vector<std::uint8_t> ToBytes() && { return std::move(frame_); }
+    std::vector<std::uint8_t> ToBytes() && {
+        frame_.resize(size_);
+        size_ = 0;
+        return std::move(frame_);
+    }
 
 private:
-    // Makes room for `count` more bytes at the end of the frame and returns where they go.
+    std::ptrdiff_t Size() const { return static_cast<std::ptrdiff_t>(size_); }
+    // Makes room for `count` more bytes at the end of the frame and returns where they go. The vector is kept as
+    // long as its room, so a field is plain stores after one comparison.
     std::uint8_t* Extend(std::size_t count) {
-        const std::size_t size = frame_.size();
-        if (frame_.capacity() - size < count) {
+        if (frame_.size() - size_ < count) {
             Grow(count);
         }
-        frame_.resize(size + count);
-        return frame_.data() + size;
+        std::uint8_t* at = frame_.data() + size_;
+        size_ += count;
+        return at;
     }
     void Grow(std::size_t count);
 
-    template <typename Int> void AppendBigEndian(Int value) {
-        static_assert(sizeof(Int) <= 8);
-        auto bits = static_cast<std::uint64_t>(static_cast<std::make_unsigned_t<Int>>(value));
-        std::uint8_t* at = Extend(sizeof(Int));
-        for (std::size_t i = sizeof(Int); i-- > 0; bits >>= 8) {
-            at[i] = static_cast<std::uint8_t>(bits);
-        }
-    }
+    template <typename Int> void AppendBigEndian(Int value) { StoreBigEndian(Extend(sizeof(Int)), value); }
     // The length as a Length (unsigned byte or signed 32-bit), then one byte per character.
     template <typename Length> void AppendAscii(std::string_view text, std::string_view field);
 
     std::int32_t code_;
-    std::vector<std::uint8_t> frame_;
+    std::vector<std::uint8_t> frame_; // the frame is its first size_ bytes, the rest room to grow into
+    std::size_t size_ = 0;
 };
 
 } // namespace core

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <bit>
+#include "core/net/BigEndian.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 namespace core {
@@ -57,23 +56,9 @@ private:
         if (Remaining() < sizeof(Int)) {
             FailPastTheEnd(field, sizeof(Int));
         }
-        using Bits = std::make_unsigned_t<Int>;
-        Bits bits;
-        std::memcpy(&bits, frame_.data() + offset_, sizeof bits);
-        if constexpr (sizeof(Int) > 1 && std::endian::native == std::endian::little) {
-            bits = ByteSwap(bits);
-        }
+        const Int value = LoadBigEndian<Int>(frame_.data() + offset_);
         offset_ += sizeof(Int);
-        return static_cast<Int>(bits); // two's complement, so this sign-extends
-    }
-    template <typename Bits> static Bits ByteSwap(Bits bits) {
-        if constexpr (sizeof(Bits) == 2) {
-            return __builtin_bswap16(bits);
-        } else if constexpr (sizeof(Bits) == 4) {
-            return __builtin_bswap32(bits);
-        } else {
-            return __builtin_bswap64(bits);
-        }
+        return value;
     }
     [[noreturn, gnu::noinline, gnu::cold]] void FailPastTheEnd(const char* field, std::size_t needed) const;
 

@@ -20,23 +20,26 @@ bool IsLowSurrogate(char32_t unit) {
 }
 
 // Most text on the wire is ASCII, and Vietnamese words are mostly ASCII letters around their marked vowels, so
-// both directions copy runs of ASCII eight bytes or four units at a time and decode only the rest.
-constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+// both directions look at eight bytes (four units) at once and copy the ASCII in front of the first other
+// character without testing each one; only the others are decoded one by one.
+constexpr std::uint64_t kNotAsciiBytes = 0x8080808080808080ULL;
+// Four big-endian units below 0x80: every high byte zero and every low byte below 0x80.
+constexpr std::uint64_t kNotAsciiUnits =
+    std::endian::native == std::endian::big ? 0xFF80FF80FF80FF80ULL : 0x80FF80FF80FF80FFULL;
 
-bool EightAsciiBytes(const char* at) {
+std::uint64_t Load64(const void* at) {
     std::uint64_t word;
     std::memcpy(&word, at, sizeof word);
-    return (word & kHighBits) == 0;
+    return word;
 }
 
-// Four big-endian units below 0x80: every high byte zero and every low byte below 0x80, whatever the byte
-// order of the machine.
-bool FourAsciiUnits(const std::uint8_t* at) {
-    std::uint64_t word;
-    std::memcpy(&word, at, sizeof word);
-    constexpr std::uint64_t kNotAscii = 0xFF80FF80FF80FF80ULL;
-    constexpr std::uint64_t kNotAsciiSwapped = 0x80FF80FF80FF80FFULL;
-    return (word & (std::endian::native == std::endian::big ? kNotAscii : kNotAsciiSwapped)) == 0;
+// How many of the bytes in memory order come before the first one that has a bit of `mask` set (8 for none).
+std::size_t BytesBefore(std::uint64_t masked) {
+    if (masked == 0) {
+        return 8;
+    }
+    const int bit = std::endian::native == std::endian::big ? std::countl_zero(masked) : std::countr_zero(masked);
+    return static_cast<std::size_t>(bit) / 8;
 }
 
 // Calls emit(char16_t) for every UTF-16 unit of the text; returns how many there were. There are never more
@@ -45,19 +48,17 @@ template <typename EmitUnit> std::size_t EncodeUtf16(std::string_view utf8, Emit
     std::size_t units = 0;
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        if (pos + 8 <= utf8.size() && EightAsciiBytes(utf8.data() + pos)) {
-            for (std::size_t end = pos + 8; pos < end; ++pos) {
+        if (pos + 8 <= utf8.size()) {
+            const std::size_t ascii = BytesBefore(Load64(utf8.data() + pos) & kNotAsciiBytes);
+            for (std::size_t end = pos + ascii; pos < end; ++pos) {
                 emit(static_cast<char16_t>(utf8[pos]));
             }
-            units += 8;
-            continue;
+            units += ascii;
+            if (ascii == 8) {
+                continue;
+            }
         }
-        char32_t codePoint = static_cast<unsigned char>(utf8[pos]);
-        if (codePoint < 0x80) {
-            ++pos;
-        } else {
-            codePoint = text::NextCodePoint(utf8, pos);
-        }
+        char32_t codePoint = text::NextCodePoint(utf8, pos);
         if (codePoint >= kFirstSupplementary) {
             codePoint -= kFirstSupplementary;
             emit(static_cast<char16_t>(kHighSurrogateFirst + (codePoint >> 10)));
@@ -71,24 +72,25 @@ template <typename EmitUnit> std::size_t EncodeUtf16(std::string_view utf8, Emit
     return units;
 }
 
-// unitAt(i) gives the i-th of `count` UTF-16 units; asciiRun(i) says whether the four from i on are all ASCII.
-// A unit gives at most three UTF-8 bytes, a pair four.
-template <typename UnitAt, typename AsciiRun>
-std::string DecodeUtf16(std::size_t count, UnitAt unitAt, AsciiRun asciiRun) {
+// unitAt(i) gives the i-th of `count` UTF-16 units; asciiUnits(i) how many of the four from i on are ASCII before
+// the first that is not. A unit gives at most three UTF-8 bytes, a pair four.
+template <typename UnitAt, typename AsciiUnits>
+std::string DecodeUtf16(std::size_t count, UnitAt unitAt, AsciiUnits asciiUnits) {
     std::string out(3 * count, '\0');
     char* at = out.data();
     std::size_t i = 0;
     while (i < count) {
-        if (i + 4 <= count && asciiRun(i)) {
-            for (std::size_t end = i + 4; i < end; ++i) {
+        if (i + 4 <= count) {
+            const std::size_t ascii = asciiUnits(i);
+            for (std::size_t end = i + ascii; i < end; ++i) {
                 *at++ = static_cast<char>(unitAt(i));
             }
-            continue;
+            if (ascii == 4) {
+                continue;
+            }
         }
         const char32_t unit = unitAt(i);
-        if (unit < 0x80) {
-            *at++ = static_cast<char>(unit);
-        } else if (IsHighSurrogate(unit) && i + 1 < count && IsLowSurrogate(unitAt(i + 1))) {
+        if (IsHighSurrogate(unit) && i + 1 < count && IsLowSurrogate(unitAt(i + 1))) {
             at = text::WriteUtf8(at, kFirstSupplementary + ((unit - kHighSurrogateFirst) << 10) +
                                          (unitAt(i + 1) - kLowSurrogateFirst));
             ++i;
@@ -113,7 +115,13 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
 std::string Utf16ToUtf8(std::u16string_view utf16) {
     return DecodeUtf16(
         utf16.size(), [&](std::size_t i) { return char32_t{utf16[i]}; },
-        [&](std::size_t i) { return (utf16[i] | utf16[i + 1] | utf16[i + 2] | utf16[i + 3]) < 0x80; });
+        [&](std::size_t i) {
+            std::size_t ascii = 0;
+            while (ascii < 4 && utf16[i + ascii] < 0x80) {
+                ++ascii;
+            }
+            return ascii;
+        });
 }
 
 std::size_t WriteUtf16Be(std::span<std::uint8_t> out, std::string_view utf8) {
@@ -131,7 +139,7 @@ std::size_t WriteUtf16Be(std::span<std::uint8_t> out, std::string_view utf8) {
 std::string Utf16BeToUtf8(std::span<const std::uint8_t> bytes) {
     return DecodeUtf16(
         bytes.size() / 2, [&](std::size_t i) { return static_cast<char32_t>((bytes[2 * i] << 8) | bytes[2 * i + 1]); },
-        [&](std::size_t i) { return FourAsciiUnits(bytes.data() + 2 * i); });
+        [&](std::size_t i) { return BytesBefore(Load64(bytes.data() + 2 * i) & kNotAsciiUnits) / 2; });
 }
 
 std::string ToAscii(std::string_view utf8) {
