@@ -276,15 +276,14 @@ void GameSocket::State::ReleaseSharedKeyLocked(Posts& posts) {
 }
 
 void GameSocket::State::GiveUpLocked(std::uint16_t code, const std::string& why, Posts& posts) {
-    auto awaited = pendingReplies.find(code);
-    if (awaited == pendingReplies.end()) {
-        return;
+    if (auto awaited = pendingReplies.find(code); awaited != pendingReplies.end()) {
+        engine::Log::Warning("No reply under key " + CommandCodes::KeyOf(code) + " " + why +
+                             ": the request is given up");
+        if (awaited->second.onFailure) {
+            posts.push_back(FailureCall(std::move(awaited->second), code, kNoReplyStatus, {}));
+        }
+        pendingReplies.erase(awaited);
     }
-    engine::Log::Warning("No reply under key " + CommandCodes::KeyOf(code) + " " + why + ": the request is given up");
-    if (awaited->second.onFailure) {
-        posts.push_back(FailureCall(std::move(awaited->second), code, kNoReplyStatus, {}));
-    }
-    pendingReplies.erase(awaited);
     if (code == kSharedCode && sharedKeyInFlight) {
         ReleaseSharedKeyLocked(posts);
     }
