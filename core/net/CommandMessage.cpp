@@ -11,8 +11,8 @@
 namespace core {
 namespace {
 
-// Most frames fit: a few fields, a short text, a slot's result.
-constexpr std::size_t kTypicalFrameSize = 256;
+// Most requests fit: a few fields; a longer text grows it once or twice.
+constexpr std::size_t kTypicalFrameSize = 64;
 constexpr std::size_t kMaxShortCount = 32767; // readers take 16-bit counts as signed
 
 // A length prefix that cannot hold the length would put every later field out of step, so refuse the field.
