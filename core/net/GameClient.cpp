@@ -20,6 +20,15 @@ void GameClient::SendCommand(std::vector<std::uint8_t> frame, Loading loading) {
     socket_->Send(std::move(frame), loading);
 }
 
+void GameClient::Send(CommandMessage message, const engine::Object& owner, MessageHandler onReply, Reply reply,
+                      Loading loading, RequestFailure onFailure) {
+    socket_->Send(std::move(message).ToBytes(), owner, std::move(onReply), reply, loading, std::move(onFailure));
+}
+
+void GameClient::Send(CommandMessage message, Loading loading) {
+    socket_->Send(std::move(message).ToBytes(), loading);
+}
+
 void GameClient::AddHandler(CommandName command, const engine::Object& owner, MessageHandler handler) {
     socket_->AddHandler(command, owner, std::move(handler));
 }

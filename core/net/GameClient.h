@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/CommandMessage.h"
 #include "core/net/GameSocket.h"
 
 #include <cstdint>
@@ -12,8 +13,11 @@ namespace core {
 // What the features talk to: sends commands and keeps push handlers on the one GameSocket it owns. Held by
 // NetworkHub. Main thread.
 //
-//     client.SendCommand(std::move(bet).ToBytes(), *this, [this](IncomingMessage& r) { OnBet(r.ReadLong()); },
-//                        Reply::Awaited, Loading::Shown);
+//     CommandMessage bet("TAIXIU.BET");
+//     bet.WriteHeader();
+//     bet.WriteLong(amount);
+//     bet.WriteByte(gate);
+//     client.Send(bet, *this, [this](IncomingMessage& r) { OnBet(r.ReadLong()); }, Reply::Awaited, Loading::Shown);
 //     client.AddHandler("TAIXIU.START", *this, [this](IncomingMessage& push) { OnStart(push); });
 class GameClient {
 public:
@@ -30,6 +34,10 @@ public:
                      Loading loading, RequestFailure onFailure = {});
     // A command that awaits no reply: nothing calls back, so no owner is needed.
     void SendCommand(std::vector<std::uint8_t> frame, Loading loading = Loading::Hidden);
+    // The same with the written message itself; a moved message gives its frame without a copy.
+    void Send(CommandMessage message, const engine::Object& owner, MessageHandler onReply, Reply reply, Loading loading,
+              RequestFailure onFailure = {});
+    void Send(CommandMessage message, Loading loading = Loading::Hidden);
 
     // See GameSocket::AddHandler: the handler runs while `owner` lives. The header form takes a header-only frame.
     void AddHandler(CommandName command, const engine::Object& owner, MessageHandler handler);
