@@ -24,7 +24,7 @@ namespace core {
 //     bet.WriteHeader();
 //     bet.WriteLong(amount);
 //     bet.WriteByte(gate);
-//     client.SendCommand(std::move(bet).ToBytes(), *this, ...);   // the frame moves out; ToBytes() copies
+//     client.Send(std::move(bet), *this, ...);   // the frame moves out of the message without a copy
 class CommandMessage {
 public:
     // The code comes from CommandCodes; a name without one gives code 0.

@@ -11,8 +11,8 @@ namespace core {
 // A command name with its code on the wire. A name written in the code is looked up in the built-in table by the
 // compiler, so building a frame or registering a handler costs no lookup at all:
 //
-//     CommandMessage bet("TAIXIU.BET");                          // code 908, found while compiling
-//     CommandMessage start(CommandName(gameCode + ".START"));    // a name made at run time, looked up once here
+//     CommandMessage bet("TAIXIU.BET");                        // code 908, found while compiling
+//     CommandMessage start{CommandName(gameCode + ".START")};  // a name made at run time, looked up once here
 //
 // A name the table lacks has code 0, unless the build lists an extra code for it (CommandCodes); for a written
 // name that extra is asked for at each use, since the app adds the extras while it starts.
