@@ -81,7 +81,13 @@ void LoadingControl::Send(const core::CommandMessage& message, std::function<voi
             }
         };
     }
-    client->SendCommand(message.ToBytes(), std::move(handler), registerReply, showLoading);
+    core::Loading loading = showLoading ? core::Loading::Shown : core::Loading::Hidden;
+    if (!handler && !registerReply) {
+        client->SendCommand(message.ToBytes(), loading);
+        return;
+    }
+    client->SendCommand(message.ToBytes(), *this, std::move(handler),
+                        registerReply ? core::Reply::Awaited : core::Reply::None, loading);
 }
 
 void LoadingControl::GetCurrentPath() {

@@ -6,7 +6,9 @@
 #include "core/net/ServerAddress.h"
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Node.h"
 #include "platform/testing/TestDriver.h"
 #include "shell/overlay/LoadingControl.h"
 #include "shell/overlay/OverlayPrefab.h"
@@ -74,7 +76,8 @@ protected:
             return false;
         }
         const int expected = ++markersSent_;
-        client->AddHandler({kMarker >> 8, kMarker & 0xFF}, [this](core::IncomingMessage&) { ++markersSeen_; });
+        client->AddHandler({kMarker >> 8, kMarker & 0xFF}, MarkerOwner(),
+                           [this](core::IncomingMessage&) { ++markersSeen_; });
         server.Push(Frame(kMarker));
         return Until([&] { return markersSeen_ >= expected; });
     }
@@ -103,6 +106,17 @@ protected:
     engine::TestDriver driver;
 
 private:
+    // The marker's handler lives with an object of its own, kept across scene loads.
+    engine::Node& MarkerOwner() {
+        if (!markerOwner_) {
+            engine::Node& owner = driver.GetEngine().CreateRoot("SyncMarker");
+            engine::DontDestroyOnLoad(owner);
+            markerOwner_ = owner;
+        }
+        return *markerOwner_;
+    }
+
+    engine::Ref<engine::Node> markerOwner_;
     int markersSent_ = 0;
     int markersSeen_ = 0;
 };
