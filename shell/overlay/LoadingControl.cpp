@@ -3,17 +3,22 @@
 #include "core/net/CommandMessage.h"
 #include "core/net/GameClient.h"
 #include "core/net/IncomingMessage.h"
+#include "core/services/EventDispatcher.h"
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Pools.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/RectTransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
+#include "shell/l10n/Localize.h"
 #include "shell/overlay/Purchaser.h"
+#include "shell/scenes/SceneManager.h"
 #include "shell/sound/SoundNewManager.h"
 #include "shell/sound/SoundType.h"
+#include "shell/ui/PopupManager.h"
 
 #include <utility>
 
@@ -35,13 +40,66 @@ void LoadingControl::Awake() {
     instance = this;
     purchaser = GetComponent<Purchaser>();
     engine::DontDestroyOnLoad(GetNode());
+    if (auto loader = QJSceneManager::SceneManager::Instance()) {
+        loader->miniGameButton = miniGameButton; // every scene change hides it and shows it again
+    }
 }
 
 void LoadingControl::Start() {
     if (miniContain) {
         miniContain->SetActive(true); // starts the dock, which follows the Tài Xỉu turns
     }
+    if (auto loader = QJSceneManager::SceneManager::Instance()) {
+        loader->LoadScene(SceneId::Lobby, true);
+    }
 }
+
+void LoadingControl::ShowDisconnectPanel() {
+    auto popups = PopupManager::Instance();
+    if (!popups) {
+        return;
+    }
+    popups->OpenNotification(
+        Localize::GetLocalizedString("disconnect_server"),
+        [self = engine::Ref<LoadingControl>(this)] {
+            if (self) {
+                self->ProcessDisconnect();
+            }
+        },
+        NoticeType::Normal);
+}
+
+void LoadingControl::ProcessDisconnect() {
+    auto popups = PopupManager::Instance();
+    if (popups) {
+        popups->CloseAllPopups();
+    }
+    CloseDock();
+    if (core::GameClient* client = core::NetworkHub::Client()) {
+        core::GameSocket& socket = client->GetSocket();
+        if (socket.IsOpen()) {
+            socket.CloseForLogout(); // raises no second disconnect dialog
+        }
+    }
+    core::NetworkHub::DropClient();
+    if (auto dispatcher = core::EventDispatcher::Instance()) {
+        dispatcher->ClearAllListener();
+    }
+    core::SessionState::Clear();
+    engine::Pools::DestroyAll();
+    if (popups) {
+        popups->ReInitGame();
+        popups->RegisterListenerAgain();
+    }
+    if (auto loader = QJSceneManager::SceneManager::Instance()) {
+        loader->LoadScene(SceneId::StartScene, true);
+    }
+    if (LoadingControl* overlay = instance.Get()) {
+        engine::Destroy(overlay->GetNode()); // at the end of the frame; the next sign-in makes a fresh one
+    }
+}
+
+void LoadingControl::CloseDock() {}
 
 void LoadingControl::OnDestroy() {
     if (!rejected_ && instance.Get() == this) {

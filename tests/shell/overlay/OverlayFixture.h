@@ -1,5 +1,6 @@
 #pragma once
 
+#include "casino/BuildSettings.h"
 #include "core/net/CommandCodes.h"
 #include "core/net/GameClient.h"
 #include "core/net/Loom.h"
@@ -7,9 +8,17 @@
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/testing/TestDriver.h"
+#include "shell/l10n/LanguageManagerTemplate.h"
+#include "shell/l10n/Localize.h"
 #include "shell/overlay/LoadingControl.h"
 #include "shell/overlay/OverlayPrefab.h"
+#include "shell/scenes/LoadingScene.h"
+#include "shell/scenes/SceneManager.h"
+#include "shell/scenes/SceneServiceTemplates.h"
+#include "shell/ui/PopupManagerTemplate.h"
 #include "tests/support/ScriptedServer.h"
 #include "tests/support/TickUntil.h"
 
@@ -38,7 +47,16 @@ protected:
         core::Loom::DiscardQueued();
         core::SessionState::Clear();
         engine::Log::SetQuiet(true);
+        engine::Resources::SetAssetsRoot(casino::build::kAssetsDir);
+        shell::RegisterLanguageManagerTemplate();
+        shell::Localize::SetCurrentLanguage(shell::Language::Vietnamese);
         shell::RegisterOverlay();
+        shell::RegisterLoadingScene();
+        shell::RegisterSceneManagerTemplate();
+        shell::RegisterGameManagerTemplate();
+        shell::RegisterPopupManagerTemplate();
+        engine::SceneManager::Register("Lobby", [](engine::SceneBuilder& scene) { scene.CreateRoot("Lobby"); });
+        engine::SceneManager::Register("StartScene", [](engine::SceneBuilder& scene) { scene.CreateRoot("Start"); });
     }
     ~OverlayFixture() override {
         core::NetworkHub::DropClient();
@@ -48,10 +66,12 @@ protected:
         engine::Log::SetQuiet(false);
     }
 
-    // Loads the Loading scene and runs the overlay's first frame.
+    // Loads the Loading scene and lets the overlay move on to the lobby through the loading screen.
     shell::LoadingControl& LoadOverlay() {
         driver.LoadScene(shell::kLoadingScene);
         driver.Frames(1);
+        auto loader = shell::QJSceneManager::SceneManager::Instance();
+        EXPECT_TRUE(Until([&] { return loader->CurrentScene == "Lobby"; }));
         return *shell::LoadingControl::instance;
     }
 
