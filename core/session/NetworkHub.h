@@ -3,6 +3,7 @@
 #include "platform/engine/Routine.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,8 @@ public:
     static GameClient* Client();
     static GameClient& CreateClient();
     static void DropClient();
+    // Takes the client out (null when there is none), for a caller that lets its connection finish closing.
+    static std::unique_ptr<GameClient> ReleaseClient();
 
     // Hides the busy overlay, then shows the disconnect dialog (`disconnect`; the message is not shown) or the
     // message as a notification, each only when its popup exists. Nothing shows before a presenter is set.

@@ -13,6 +13,7 @@
 #include "platform/tween/RectTransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
+#include "shell/dock/MiniGameControl.h"
 #include "shell/l10n/Localize.h"
 #include "shell/overlay/Purchaser.h"
 #include "shell/scenes/SceneManager.h"
@@ -75,13 +76,7 @@ void LoadingControl::ProcessDisconnect() {
         popups->CloseAllPopups();
     }
     CloseDock();
-    if (core::GameClient* client = core::NetworkHub::Client()) {
-        core::GameSocket& socket = client->GetSocket();
-        if (socket.IsOpen()) {
-            socket.CloseForLogout(); // raises no second disconnect dialog
-        }
-    }
-    core::NetworkHub::DropClient();
+    CloseClientForLogout();
     if (auto dispatcher = core::EventDispatcher::Instance()) {
         dispatcher->ClearAllListener();
     }
@@ -99,7 +94,38 @@ void LoadingControl::ProcessDisconnect() {
     }
 }
 
-void LoadingControl::CloseDock() {}
+namespace {
+
+// Keeps a client whose connection closes the logout way until the close is done, so what was sent just before
+// (the dock's "TAIXIU.EXIT") still goes out; a close that hangs is cut after a few seconds.
+engine::Routine FinishClosing(std::unique_ptr<core::GameClient> client) {
+    constexpr double kCloseSeconds = 3;
+    const double until = engine::Time::RealTime() + kCloseSeconds;
+    while (client->GetSocket().Connected() && engine::Time::RealTime() < until) {
+        co_await engine::NextFrame{};
+    }
+}
+
+} // namespace
+
+void LoadingControl::CloseClientForLogout() {
+    std::unique_ptr<core::GameClient> client = core::NetworkHub::ReleaseClient();
+    if (!client) {
+        return;
+    }
+    core::GameSocket& socket = client->GetSocket();
+    if (!socket.IsOpen()) {
+        return; // nothing to close: the client goes at once
+    }
+    socket.CloseForLogout(); // raises no second disconnect dialog
+    engine::Engine::Current().Routines().Start(nullptr, FinishClosing(std::move(client)));
+}
+
+void LoadingControl::CloseDock() {
+    if (MiniGameControl* dock = MiniGameControl::Current()) {
+        dock->OnClose();
+    }
+}
 
 void LoadingControl::OnDestroy() {
     if (!rejected_ && instance.Get() == this) {

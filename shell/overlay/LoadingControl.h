@@ -148,6 +148,8 @@ protected:
 private:
     // The dock's close: its Tài Xỉu handlers removed and "TAIXIU.EXIT" sent while there is a client.
     void CloseDock();
+    // Closes an open socket the logout way and drops the client from the hub at once.
+    static void CloseClientForLogout();
     void OnCurrentPath(core::IncomingMessage& reply);
     void OnPlayerProfile(core::IncomingMessage& reply);
     bool rejected_ = false; // a second overlay, destroying itself

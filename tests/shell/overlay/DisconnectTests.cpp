@@ -3,6 +3,7 @@
 #include "core/services/EventDispatcher.h"
 #include "platform/engine/Pools.h"
 #include "platform/ui/Image.h"
+#include "shell/dock/MiniGameControl.h"
 #include "shell/ui/ModuleUINotification.h"
 #include "shell/ui/PopupManager.h"
 #include "shell/ui/PopupTemplates.h"
@@ -87,14 +88,37 @@ TEST_F(DisconnectTests, ALostConnectionShowsTheDisconnectDialogAndItsOkLeadsBack
     EXPECT_FALSE(driver.Find("LoadingControl"));
 }
 
-TEST_F(DisconnectTests, ALogoutClosesTheSocketWithoutASecondDisconnectDialog) {
-    LoadingControl& overlay = LoadOverlay();
+TEST_F(DisconnectTests, ALogoutSaysTaiXiuExitBeforeTheSocketClosesRaisesNoSecondDialogAndASecondSignInWorks) {
+    server.Always(Code("TAIXIU.ENTER")).Reply([](overlaytest::Frame& f) {
+        f.Unicode("bet").Byte(40).Int(0).Int(0).Long(0).Long(0).Long(0).Long(0).Byte(0).Int(0);
+    });
     Connect();
-    overlay.ProcessDisconnect();
+    LoadingControl& first = LoadOverlay(); // the dock follows Tài Xỉu once the overlay starts
+    ASSERT_TRUE(server.WaitForFrames(1));
+    engine::Ref<LoadingControl> alive = first;
+    ASSERT_TRUE(first.miniContain->GetComponent<shell::MiniGameControl>());
+    ASSERT_TRUE(LoadingControl::instance);
+
+    first.ProcessDisconnect();
     ASSERT_TRUE(server.WaitForDisconnected());
-    driver.Advance(1);
+    EXPECT_TRUE(server.WaitForFrames(2));
+    const auto names = SentNames();
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), "TAIXIU.EXIT") << testing::PrintToString(names); // the last before the close
+    driver.Advance(3);
     EXPECT_FALSE(DialogShown());
-    EXPECT_FALSE(core::NetworkHub::Client());
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(shell::QJSceneManager::SceneManager::Instance()->CurrentScene, "StartScene");
+
+    // The next sign-in: a new client, a fresh overlay with fresh values, and its dock following again.
+    Connect();
+    ASSERT_TRUE(server.WaitForConnected());
+    LoadingControl& second = LoadOverlay();
+    EXPECT_NE(&second, alive.Get());
+    EXPECT_EQ(second._CurrentPath, "");
+    EXPECT_TRUE(second.miniContain->ActiveSelf());
+    ASSERT_TRUE(Until([&] { return Sent("TAIXIU.ENTER").size() == 2; }));
+    EXPECT_EQ(server.Connections(), 2);
 }
 
 TEST_F(DisconnectTests, ServerAlertsShowTheChildNotificationAndTheDisconnectAlertNeedsTheOverlay) {

@@ -11,6 +11,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/testing/TestDriver.h"
+#include "shell/dock/MiniGameDockPrefab.h"
 #include "shell/l10n/LanguageManagerTemplate.h"
 #include "shell/l10n/Localize.h"
 #include "shell/overlay/LoadingControl.h"
@@ -50,6 +51,7 @@ protected:
         engine::Resources::SetAssetsRoot(casino::build::kAssetsDir);
         shell::RegisterLanguageManagerTemplate();
         shell::Localize::SetCurrentLanguage(shell::Language::Vietnamese);
+        shell::RegisterMiniGameDock();
         shell::RegisterOverlay();
         shell::RegisterLoadingScene();
         shell::RegisterSceneManagerTemplate();
