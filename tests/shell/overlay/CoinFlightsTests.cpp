@@ -12,7 +12,7 @@ using shell::LoadingControl;
 
 class CoinFlightsTests : public overlaytest::OverlayFixture {
 protected:
-    CoinFlightsTests() : overlay(LoadOverlay()) { engine::Random::Seed(7); }
+    CoinFlightsTests() : overlay(LoadOverlayInLobby()) { engine::Random::Seed(7); }
 
     size_t Kept() const { return overlay.coinFlights.flyingCoins ? overlay.coinFlights.flyingCoins->size() : 0; }
     // Coins on screen in the coin layer (the hidden template not counted).

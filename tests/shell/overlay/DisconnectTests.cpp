@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(DisconnectTests, ALostConnectionShowsTheDisconnectDialogAndItsOkLeadsBackToTheFirstScene) {
-    LoadingControl& overlay = LoadOverlay();
+    LoadingControl& overlay = LoadOverlayInLobby();
     core::GameClient& client = Connect();
     (void)client;
     engine::Ref<LoadingControl> alive = overlay;
@@ -93,7 +93,7 @@ TEST_F(DisconnectTests, ALogoutSaysTaiXiuExitBeforeTheSocketClosesRaisesNoSecond
         f.Unicode("bet").Byte(40).Int(0).Int(0).Long(0).Long(0).Long(0).Long(0).Byte(0).Int(0);
     });
     Connect();
-    LoadingControl& first = LoadOverlay(); // the dock follows Tài Xỉu once the overlay starts
+    LoadingControl& first = LoadOverlayInLobby(); // the dock follows Tài Xỉu once the overlay starts
     ASSERT_TRUE(server.WaitForFrames(1));
     engine::Ref<LoadingControl> alive = first;
     ASSERT_TRUE(first.miniContain->GetComponent<shell::MiniGameControl>());
@@ -113,7 +113,7 @@ TEST_F(DisconnectTests, ALogoutSaysTaiXiuExitBeforeTheSocketClosesRaisesNoSecond
     // The next sign-in: a new client, a fresh overlay with fresh values, and its dock following again.
     Connect();
     ASSERT_TRUE(server.WaitForConnected());
-    LoadingControl& second = LoadOverlay();
+    LoadingControl& second = LoadOverlayInLobby();
     EXPECT_NE(&second, alive.Get());
     EXPECT_EQ(second._CurrentPath, "");
     EXPECT_TRUE(second.miniContain->ActiveSelf());
@@ -134,7 +134,7 @@ TEST_F(DisconnectTests, ServerAlertsShowTheChildNotificationAndTheDisconnectAler
     driver.Advance(1);
     EXPECT_FALSE(DialogShown());
 
-    LoadOverlay();
+    LoadOverlayInLobby();
     core::NetworkHub::ShowAlert("ignored", true);
     EXPECT_TRUE(DialogShown());
     EXPECT_EQ(DialogText(), "Mất kết nối. Vui lòng đăng nhập lại");
@@ -142,7 +142,7 @@ TEST_F(DisconnectTests, ServerAlertsShowTheChildNotificationAndTheDisconnectAler
 
 TEST_F(DisconnectTests, BuiltInAvatarsOfTheHubComeFromTheOverlay) {
     struct Host : engine::Component {};
-    LoadingControl& overlay = LoadOverlay();
+    LoadingControl& overlay = LoadOverlayInLobby();
     auto& host = overlay.GetNode().AddComponent<Host>();
     auto& image = overlay.GetNode().CreateChild("Avatar").AddComponent<ui::Image>();
     host.StartRoutine(core::NetworkHub::LoadImage(image, "fake13", false));

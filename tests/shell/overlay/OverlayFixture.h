@@ -54,7 +54,8 @@ protected:
         shell::RegisterMiniGameDock();
         shell::RegisterOverlay();
         shell::RegisterLoadingScene();
-        shell::RegisterSceneManagerTemplate();
+        // Without the scene loader's template the overlay's first frame moves nowhere; LoadOverlayInLobby adds it.
+        engine::Resources::Unregister("Managers/SceneManager");
         shell::RegisterGameManagerTemplate();
         shell::RegisterPopupManagerTemplate();
         engine::SceneManager::Register("Lobby", [](engine::SceneBuilder& scene) { scene.CreateRoot("Lobby"); });
@@ -68,13 +69,20 @@ protected:
         engine::Log::SetQuiet(false);
     }
 
-    // Loads the Loading scene and lets the overlay move on to the lobby through the loading screen.
+    // Loads the Loading scene and runs the overlay's first frame, which starts the dock and the move to the lobby.
     shell::LoadingControl& LoadOverlay() {
         driver.LoadScene(shell::kLoadingScene);
         driver.Frames(1);
+        return *shell::LoadingControl::instance;
+    }
+    // With the scene loader: the overlay's first frame, and then the lobby's arrival through the loading screen
+    // (2 s and more).
+    shell::LoadingControl& LoadOverlayInLobby() {
+        shell::RegisterSceneManagerTemplate();
+        shell::LoadingControl& overlay = LoadOverlay();
         auto loader = shell::QJSceneManager::SceneManager::Instance();
         EXPECT_TRUE(Until([&] { return loader->CurrentScene == "Lobby"; }));
-        return *shell::LoadingControl::instance;
+        return overlay;
     }
 
     bool Until(const std::function<bool()>& condition) { return testsupport::TickUntil(driver, condition); }
