@@ -4,6 +4,7 @@
 #include "platform/engine/Routine.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,8 @@ public:
     static void DropClient();
     // What CreateClient connects a client's connection to: ShowAlert, and SessionState::AwaitedCommandKey.
     static ConnectionHooks ClientHooks();
+    // Takes the client out (null when there is none), for a caller that lets its connection finish closing.
+    static std::unique_ptr<GameClient> ReleaseClient();
 
     // Hides the busy overlay, then shows the disconnect dialog (`disconnect`; the message is not shown) or the
     // message as a notification, each only when its popup exists. Nothing shows before a presenter is set.

@@ -93,6 +93,14 @@ public:
     // The player's place on the server, its levels joined with "." ("Lobby"); set by "GET_CURRENT_PATH".
     std::string _CurrentPath;
 
+    // The notification box with the disconnect text; its OK ends the session (ProcessDisconnect).
+    void ShowDisconnectPanel();
+    // The one road back after a lost connection or a logout: closes every popup and the dock (which says
+    // "TAIXIU.EXIT" while there is a client), closes the socket the logout way (no second dialog), drops the
+    // client, clears the in-process listeners and the session, destroys the object pools, rebuilds and
+    // re-registers the popups, loads the first scene through the loading screen and destroys the overlay.
+    void ProcessDisconnect();
+
     // The built-in avatar of a player id: the id's low 32 bits modulo the number of built-in avatars, never
     // negative; the default avatar when there are none.
     std::string GetAvatarImage(std::int64_t playerId) const;
@@ -138,6 +146,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The dock's close: its Tài Xỉu handlers removed and "TAIXIU.EXIT" sent while there is a client.
+    void CloseDock();
+    // Closes an open socket the logout way and drops the client from the hub at once.
+    static void CloseClientForLogout();
     void OnCurrentPath(core::IncomingMessage& reply);
     void OnPlayerProfile(core::IncomingMessage& reply);
     bool rejected_ = false; // a second overlay, destroying itself

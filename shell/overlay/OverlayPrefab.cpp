@@ -14,6 +14,7 @@
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "shell/overlay/LoadingControl.h"
+#include "shell/overlay/OverlayAlerts.h"
 #include "shell/overlay/OverlayLook.h"
 #include "shell/overlay/Purchaser.h"
 #include "shell/ui/PrefabBuilders.h"
@@ -220,6 +221,7 @@ std::unique_ptr<Node> BuildOverlay() {
 }
 
 void RegisterOverlay() {
+    InstallOverlayAlertsAndAvatars();
     engine::Resources::Register(kOverlayPrefab, BuildOverlay);
     engine::SceneManager::Register(kLoadingScene, BuildLoadingScene);
 }
