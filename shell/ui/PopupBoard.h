@@ -25,9 +25,11 @@ engine::Node& Dim(engine::Node& popup);
 engine::Node& Board(engine::Node& popup, engine::Vec2 size, const std::string& name = "Board");
 // The tween that Board put on the board.
 tween::TweenAnimation& BoardTween(engine::Node& board);
-// The board's title in gold, on a dark strip along its top edge.
+// The board's title in gold along its top edge, over a thin gold line.
 ui::Text& BoardTitle(engine::Node& board, std::string text);
-// A button of the popups' size in green (`goOn`) or red.
+// A round red "ButtonClose" at the board's upper right corner.
+ui::Button& BoardCloseButton(engine::Node& board);
+// A capsule button of the popups' size in green (`goOn`) or red.
 ui::Button& BoardButton(engine::Node& parent, std::string name, std::string label, bool goOn, engine::Vec2 position);
 
 } // namespace shell::prefab
