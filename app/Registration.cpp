@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "app/StartScene.h"
+#include "shell/dock/MiniGameDockPrefab.h"
 #include "shell/l10n/LanguageManagerTemplate.h"
 #include "shell/overlay/OverlayPrefab.h"
 #include "shell/scenes/LoadingScene.h"
@@ -13,6 +14,7 @@ namespace app {
 void RegisterScenesAndPrefabs() {
     RegisterStartScene();
     shell::RegisterOverlay();
+    shell::RegisterMiniGameDock();
     shell::RegisterLoadingScene();
 }
 
