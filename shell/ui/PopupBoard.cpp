@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shell/ui/BoardPopup.h"
 #include "shell/ui/PopupStyle.h"
 #include "shell/ui/PrefabBuilders.h"
 
@@ -90,6 +91,23 @@ ui::Button& BoardCloseButton(engine::Node& board) {
         .SetSizeDelta({kSize, kSize})
         .SetAnchoredPosition({-kSize / 4, -kSize / 4});
     return button;
+}
+
+engine::Node& PopupWindow(engine::Node& root, BoardPopup& popup, const PopupWindowLayout& layout) {
+    popup.Type = layout.type;
+    popup.Container = &root;
+    popup.isFullScreen = layout.fullScreen;
+    if (layout.fullScreen) {
+        Stretch(root);
+        Dim(root);
+    } else {
+        Place(root, {0, 0}, layout.boardSize);
+    }
+    engine::Node& board = Board(root, layout.boardSize);
+    popup.boardAnim = BoardTween(board);
+    BoardTitle(board, layout.title);
+    BoardCloseButton(board).onClick.Connect(popup, [&popup] { popup.Close(); });
+    return board;
 }
 
 } // namespace shell::prefab

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Math.h"
+#include "shell/ui/PopupType.h"
 
 #include <string>
 
@@ -15,8 +16,26 @@ class Button;
 class Text;
 } // namespace ui
 
+namespace shell {
+class BoardPopup;
+}
+
 // Builders of the parts every popup window is made of, in the popups' shared look (PopupStyle.h).
 namespace shell::prefab {
+
+struct PopupWindowLayout {
+    PopupType type = PopupType::None;
+    std::string title;
+    engine::Vec2 boardSize;
+    // Full-screen popups cover the screen with a shade; the others (the floating mini-game windows) are just
+    // their board.
+    bool fullScreen = true;
+};
+
+// Lays out a popup's own object as the popup manager expects it: the popup carries its type, its `Container`
+// is its own object, it fills the screen or stands at its centre, and its board (with the board tween, the
+// title and a close button that closes the popup) is the returned node.
+engine::Node& PopupWindow(engine::Node& root, BoardPopup& popup, const PopupWindowLayout& layout);
 
 // A full-screen shade that darkens what lies behind the popup and catches the touches meant for it.
 engine::Node& Dim(engine::Node& popup);
