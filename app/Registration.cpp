@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "app/StartScene.h"
+#include "games/GamePopupTemplates.h"
 #include "shell/dock/MiniGameDockPrefab.h"
 #include "shell/l10n/LanguageManagerTemplate.h"
 #include "shell/overlay/OverlayPrefab.h"
@@ -8,6 +9,7 @@
 #include "shell/scenes/SceneServiceTemplates.h"
 #include "shell/sound/SoundManagerTemplate.h"
 #include "shell/ui/PopupManagerTemplate.h"
+#include "shop/ShopPopupTemplates.h"
 
 namespace app {
 
@@ -16,6 +18,8 @@ void RegisterScenesAndPrefabs() {
     shell::RegisterOverlay();
     shell::RegisterMiniGameDock();
     shell::RegisterLoadingScene();
+    games::RegisterPopups();
+    shop::RegisterPopups();
 }
 
 void RegisterServiceTemplates() {
