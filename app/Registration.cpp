@@ -3,6 +3,7 @@
 #include "app/StartScene.h"
 #include "shell/l10n/LanguageManagerTemplate.h"
 #include "shell/l10n/SelectLanguagePopup.h"
+#include "shell/overlay/OverlayPrefab.h"
 #include "shell/scenes/LoadingScene.h"
 #include "shell/scenes/SceneServiceTemplates.h"
 #include "shell/sound/SoundManagerTemplate.h"
@@ -12,6 +13,7 @@ namespace app {
 
 void RegisterScenesAndPrefabs() {
     RegisterStartScene();
+    shell::RegisterOverlay();
     shell::RegisterLoadingScene();
     shell::RegisterSelectLanguagePopup();
 }

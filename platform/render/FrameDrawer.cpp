@@ -90,11 +90,14 @@ void FrameDrawer::DrawImage(const ui::Image& image, engine::Color color, const s
     engine::Affine2 localToCanvas = rect.LocalToWorld();
     engine::Rect local = rect.LocalRect();
     bool filled = image.Type() == ui::ImageType::Filled;
-    std::vector<UnitTriangle> fill;
+    bool rounded = !filled && image.CornerRadius() > 0;
+    std::vector<UnitTriangle> own;
     if (filled) {
-        fill = FillTriangles(image.GetFillMethod(), image.FillOrigin(), image.FillAmount(), image.FillClockwise());
+        own = FillTriangles(image.GetFillMethod(), image.FillOrigin(), image.FillAmount(), image.FillClockwise());
+    } else if (rounded) {
+        own = RoundedTriangles(local.Size(), image.CornerRadius());
     }
-    const std::vector<UnitTriangle>& shape = filled ? fill : UnitSquare();
+    const std::vector<UnitTriangle>& shape = filled || rounded ? own : UnitSquare();
     const std::string& name = image.ActiveSpriteName();
     if (name.empty()) {
         painter_.Triangles(shape, UnitOnto(localToCanvas, local), color);
@@ -105,7 +108,7 @@ void FrameDrawer::DrawImage(const ui::Image& image, engine::Color color, const s
                                 ? Fitted(local, static_cast<float>(picture->width), static_cast<float>(picture->height))
                                 : local;
         engine::Affine2 unitToCanvas = UnitOnto(localToCanvas, area);
-        bool whole = !filled || image.FillAmount() >= 1;
+        bool whole = !rounded && (!filled || image.FillAmount() >= 1);
         if (!whole || !painter_.CopyAligned(picture->texture.get(), unitToCanvas, color)) {
             painter_.Triangles(shape, unitToCanvas, color, picture->texture.get());
         }

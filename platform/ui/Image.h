@@ -39,6 +39,12 @@ public:
     bool FillClockwise() const { return fillClockwise_; }
     void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
 
+    // Rounds the corners of an image that is not filled, by a radius in the rectangle's own units; a radius of
+    // half the shorter side or more makes a circle of a square and a capsule of a long rectangle. 0: square
+    // corners. Only the drawing is rounded: presses are taken on the whole rectangle.
+    float CornerRadius() const { return cornerRadius_; }
+    void SetCornerRadius(float radius) { cornerRadius_ = radius > 0 ? radius : 0; }
+
     bool PreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool on) { preserveAspect_ = on; }
 
@@ -59,6 +65,7 @@ private:
     float fillAmount_ = 1;
     bool fillClockwise_ = true;
     bool preserveAspect_ = false;
+    float cornerRadius_ = 0;
 };
 
 } // namespace ui

@@ -4,6 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
+#include "shell/ui/PanelUGUIControl.h"
 #include "shell/ui/UiSound.h"
 
 namespace shell {
@@ -65,6 +66,9 @@ void AnimatorUGUIPanel::Close() {
     }
     isOpened = false;
     SetOpenParameter(false);
+    if (PanelUGUIControl* stack = PanelUGUIControl::Lobby()) {
+        stack->CloseCurrentPopupAndOpenOrigin();
+    }
 }
 
 void AnimatorUGUIPanel::ClearObject() {

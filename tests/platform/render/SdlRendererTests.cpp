@@ -200,6 +200,15 @@ TEST_F(SdlRendererTests, TransformsAndFillsChangeWhatIsCovered) {
          },
          {{-100, -30}},
          {{100, -30}, {-100, 30}}},
+        {"rounded to a capsule", [](ui::Image& i) { i.SetCornerRadius(50); }, {{0, 45}, {-150, 0}}, {{-196, 46}}},
+        {"rounded but filled: the fill's shape",
+         [](ui::Image& i) {
+             i.SetCornerRadius(50);
+             i.SetType(ui::ImageType::Filled);
+             i.SetFillMethod(ui::FillMethod::Horizontal);
+         },
+         {{-196, 46}},
+         {}},
     };
     for (const Case& c : cases) {
         engine::Node& node = Place(canvas, "Box", kCentre, {400, 100});
