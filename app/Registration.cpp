@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "app/StartScene.h"
+#include "lobby/lobby/LobbyScene.h"
 #include "shell/l10n/LanguageManagerTemplate.h"
 #include "shell/l10n/SelectLanguagePopup.h"
 #include "shell/overlay/OverlayPrefab.h"
@@ -15,6 +16,7 @@ void RegisterScenesAndPrefabs() {
     RegisterStartScene();
     shell::RegisterOverlay();
     shell::RegisterLoadingScene();
+    lobby::RegisterLobbyScene();
     shell::RegisterSelectLanguagePopup();
 }
 
