@@ -1,9 +1,13 @@
 #include "shell/l10n/SelectLanguagePopup.h"
 
+#include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "shell/l10n/LanguageManager.h"
 #include "shell/ui/PopupBoard.h"
 #include "shell/ui/PopupManager.h"
+#include "shell/ui/PopupStyle.h"
 #include "shell/ui/PopupTemplates.h"
 #include "shell/ui/PrefabBuilders.h"
 #include "shell/ui/UguiPopUpBase.h"
@@ -16,8 +20,28 @@ namespace shell {
 namespace {
 
 constexpr int kColumns = 3;
-constexpr engine::Vec2 kButtonSize{400, 84};
-constexpr engine::Vec2 kButtonGap{30, 22};
+constexpr engine::Vec2 kButtonSize{440, 92};
+constexpr engine::Vec2 kButtonGap{30, 24};
+constexpr int kButtonTextSize = 34;
+
+// The board in the popups' look. Without a class of its own the popup has nobody to restart a board tween, so
+// its entrance plays each time the popup is shown.
+engine::Node& Board(engine::Node& popup, engine::Vec2 size) {
+    ui::Image& frame = prefab::Image(popup, "Board", popupstyle::kFrame);
+    prefab::Place(frame, {0, 0}, size);
+    ui::Image& panel = prefab::Image(frame.GetNode(), "Panel", popupstyle::kBoard);
+    prefab::Stretch(panel)
+        .SetOffsetMin({popupstyle::kFrameWidth, popupstyle::kFrameWidth})
+        .SetOffsetMax({-popupstyle::kFrameWidth, -popupstyle::kFrameWidth});
+    panel.SetRaycastTarget(false);
+    tween::TweenRecipe entrance;
+    entrance.property = tween::TweenProperty::Scale;
+    entrance.from = engine::Vec3{popupstyle::kBoardFromScale, popupstyle::kBoardFromScale, 1};
+    entrance.duration = popupstyle::kBoardSeconds;
+    entrance.ease = tween::Ease::OutBack;
+    frame.GetNode().AddComponent<tween::TweenAnimation>(entrance);
+    return frame.GetNode();
+}
 
 // The supported languages once each, in the order of the list.
 std::vector<Language> DistinctSupported() {
@@ -86,7 +110,7 @@ std::unique_ptr<engine::Node> BuildSelectLanguagePopup() {
     const std::vector<Language> languages = DistinctSupported();
     const int rows = (static_cast<int>(languages.size()) + kColumns - 1) / kColumns;
     const float gridHeight = rows * kButtonSize.y + (rows - 1) * kButtonGap.y;
-    engine::Node& board = prefab::Board(*root, {3 * kButtonSize.x + 4 * kButtonGap.x, gridHeight + 200});
+    engine::Node& board = Board(*root, {3 * kButtonSize.x + 4 * kButtonGap.x, gridHeight + 200});
     prefab::BoardTitle(board, "CHỌN NGÔN NGỮ");
 
     engine::Node& grid = board.CreateChild("Languages");
@@ -100,6 +124,7 @@ std::unique_ptr<engine::Node> BuildSelectLanguagePopup() {
         auto& button = prefab::BoardButton(grid, std::string(LanguageName(language)),
                                            std::string(LanguageDisplayName(language)), true, at);
         prefab::Size(button, kButtonSize);
+        button.GetNode().Get<ui::Text>("Text").SetFontSize(kButtonTextSize);
         button.onClick.Connect(popup, [language] { Choose(language); });
     }
     return root;
