@@ -81,7 +81,9 @@ void LoadingControl::Send(const core::CommandMessage& message, std::function<voi
             }
         };
     }
-    client->SendCommand(message.ToBytes(), std::move(handler), registerReply, showLoading);
+    client->SendCommand(message.ToBytes(), *this, std::move(handler),
+                        registerReply ? core::Reply::Awaited : core::Reply::None,
+                        showLoading ? core::Loading::Shown : core::Loading::Hidden);
 }
 
 void LoadingControl::GetCurrentPath() {

@@ -74,7 +74,13 @@ protected:
             return false;
         }
         const int expected = ++markersSent_;
-        client->AddHandler({kMarker >> 8, kMarker & 0xFF}, [this](core::IncomingMessage&) { ++markersSeen_; });
+        if (!markerOwner_) {
+            engine::Node& owner = driver.GetEngine().CreateRoot("SyncMarkers");
+            engine::DontDestroyOnLoad(owner);
+            markerOwner_ = &owner;
+        }
+        client->AddHandler({kMarker >> 8, kMarker & 0xFF}, *markerOwner_,
+                           [this](core::IncomingMessage&) { ++markersSeen_; });
         server.Push(Frame(kMarker));
         return Until([&] { return markersSeen_ >= expected; });
     }
@@ -105,6 +111,7 @@ protected:
 private:
     int markersSent_ = 0;
     int markersSeen_ = 0;
+    engine::Ref<engine::Node> markerOwner_;
 };
 
 } // namespace overlaytest
