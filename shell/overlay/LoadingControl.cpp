@@ -165,13 +165,9 @@ void LoadingControl::Send(const core::CommandMessage& message, std::function<voi
             }
         };
     }
-    core::Loading loading = showLoading ? core::Loading::Shown : core::Loading::Hidden;
-    if (!handler && !registerReply) {
-        client->SendCommand(message.ToBytes(), loading);
-        return;
-    }
     client->SendCommand(message.ToBytes(), *this, std::move(handler),
-                        registerReply ? core::Reply::Awaited : core::Reply::None, loading);
+                        registerReply ? core::Reply::Awaited : core::Reply::None,
+                        showLoading ? core::Loading::Shown : core::Loading::Hidden);
 }
 
 void LoadingControl::GetCurrentPath() {

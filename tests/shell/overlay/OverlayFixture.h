@@ -106,7 +106,12 @@ protected:
             return false;
         }
         const int expected = ++markersSent_;
-        client->AddHandler({kMarker >> 8, kMarker & 0xFF}, MarkerOwner(),
+        if (!markerOwner_) {
+            engine::Node& owner = driver.GetEngine().CreateRoot("SyncMarkers");
+            engine::DontDestroyOnLoad(owner);
+            markerOwner_ = &owner;
+        }
+        client->AddHandler({kMarker >> 8, kMarker & 0xFF}, *markerOwner_,
                            [this](core::IncomingMessage&) { ++markersSeen_; });
         server.Push(Frame(kMarker));
         return Until([&] { return markersSeen_ >= expected; });
@@ -136,19 +141,9 @@ protected:
     engine::TestDriver driver;
 
 private:
-    // The marker's handler lives with an object of its own, kept across scene loads.
-    engine::Node& MarkerOwner() {
-        if (!markerOwner_) {
-            engine::Node& owner = driver.GetEngine().CreateRoot("SyncMarker");
-            engine::DontDestroyOnLoad(owner);
-            markerOwner_ = owner;
-        }
-        return *markerOwner_;
-    }
-
-    engine::Ref<engine::Node> markerOwner_;
     int markersSent_ = 0;
     int markersSeen_ = 0;
+    engine::Ref<engine::Node> markerOwner_;
 };
 
 } // namespace overlaytest
