@@ -5,6 +5,8 @@
 #include "platform/engine/Routine.h"
 #include "shell/overlay/CoinFlights.h"
 #include "shell/overlay/OverlayChatBox.h"
+#include "shell/overlay/PlayerInfoPanel.h"
+#include "shell/overlay/TableInvitations.h"
 #include "shell/ui/WindowDragState.h"
 
 #include <cstdint>
@@ -90,6 +92,11 @@ public:
     // The chat box with its private-message list.
     OverlayChatBox chat{*this};
 
+    // Invitations to the player's table and the accepted invitation.
+    TableInvitations invitations{*this};
+    // The small panel of another seated player.
+    PlayerInfoPanel playerInfo{*this};
+
     // The player's place on the server, its levels joined with "." ("Lobby"); set by "GET_CURRENT_PATH".
     std::string _CurrentPath;
 
@@ -127,6 +134,18 @@ public:
 
     // One page of older private messages of the peer; see OverlayChatBox.
     void RequestPmMessages(std::int64_t peer) { chat.RequestPmMessages(peer); }
+
+    // See TableInvitations.
+    void sendInvite() { invitations.sendInvite(); }
+    void CatchInviteCardgame(const InviteCardGameData& invite) { invitations.CatchInviteCardgame(invite); }
+    const std::optional<InviteCardGameData>& GetInviteData() const { return invitations.GetInviteData(); }
+
+    // See PlayerInfoPanel.
+    void showPlayerInfo(const std::string& nickname, std::int64_t chip, std::int64_t secondMoney, std::int64_t playerId,
+                        bool isFriend, const std::string& avatar, const std::string& mode) {
+        playerInfo.showPlayerInfo(nickname, chip, secondMoney, playerId, isFriend, avatar, mode);
+    }
+    void closeSmallInfo(bool closeBlackPanel) { playerInfo.closeSmallInfo(closeBlackPanel); }
 
     // Waits 0.5 s of game time; the card tables start it when they open.
     engine::Routine _start();
