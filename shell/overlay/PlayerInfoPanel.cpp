@@ -76,7 +76,7 @@ void PlayerInfoPanel::Kick(const std::string& nickname) {
 
 void PlayerInfoPanel::ToggleFriend(const std::string& nickname, std::int64_t playerId, bool isFriend) {
     HidePanel();
-    core::CommandMessage message(isFriend ? "FRIEND.DELETE" : "FRIEND.CREATE");
+    core::CommandMessage message(isFriend ? core::CommandName("FRIEND.DELETE") : core::CommandName("FRIEND.CREATE"));
     message.WriteHeader();
     message.WriteLong(playerId);
     message.WriteAsciiString(nickname);
