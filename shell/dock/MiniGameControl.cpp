@@ -24,7 +24,7 @@ namespace shell {
 namespace {
 
 std::vector<std::uint8_t> HeaderOf(std::string_view command) {
-    core::CommandMessage message(command);
+    core::CommandMessage message{core::CommandName(command)};
     message.WriteHeader();
     return message.ToBytes();
 }
@@ -99,7 +99,8 @@ void MiniGameControl::FollowTaiXiu() {
     if (core::GameClient* client = core::NetworkHub::Client()) {
         core::CommandMessage enter("TAIXIU.ENTER");
         enter.WriteHeader();
-        client->SendCommand(enter.ToBytes(), Owned(*this, &MiniGameControl::OnTaiXiuEnter), true, true);
+        client->SendCommand(enter.ToBytes(), *this, Owned(*this, &MiniGameControl::OnTaiXiuEnter), core::Reply::Awaited,
+                            core::Loading::Shown);
     }
     RegisterTaiXiuHandlers();
 }
@@ -112,7 +113,7 @@ void MiniGameControl::RegisterTaiXiuHandlers() {
     for (std::size_t i = 0; i < std::size(kFollowedPushes); ++i) {
         handlerCommands.emplace_back(kFollowedPushes[i]);
         if (client) {
-            client->AddHandler(HeaderOf(kFollowedPushes[i]), Owned(*this, kHandlers[i]));
+            client->AddHandler(HeaderOf(kFollowedPushes[i]), *this, Owned(*this, kHandlers[i]));
         }
     }
 }
@@ -130,7 +131,7 @@ void MiniGameControl::DelHandler(bool leaveAnyway) {
     }
     core::CommandMessage exit("TAIXIU.EXIT");
     exit.WriteHeader();
-    client->SendCommand(exit.ToBytes(), {}, false, true);
+    client->SendCommand(exit.ToBytes(), core::Loading::Shown);
 }
 
 void MiniGameControl::ResetTaiXiuDisplay() {

@@ -70,13 +70,13 @@ void PlayerInfoPanel::Kick(const std::string& nickname) {
     core::CommandMessage message("KICK_PLAYER");
     message.WriteHeader();
     message.WriteAsciiString(nickname);
-    overlay_.Send(message, {}, false, true);
+    overlay_.Send(message, {}, core::Reply::None, core::Loading::Shown);
     HidePanel();
 }
 
 void PlayerInfoPanel::ToggleFriend(const std::string& nickname, std::int64_t playerId, bool isFriend) {
     HidePanel();
-    core::CommandMessage message(isFriend ? "FRIEND.DELETE" : "FRIEND.CREATE");
+    core::CommandMessage message(isFriend ? core::CommandName("FRIEND.DELETE") : core::CommandName("FRIEND.CREATE"));
     message.WriteHeader();
     message.WriteLong(playerId);
     message.WriteAsciiString(nickname);
@@ -86,7 +86,7 @@ void PlayerInfoPanel::ToggleFriend(const std::string& nickname, std::int64_t pla
         [this, isFriend](core::IncomingMessage&) {
             smallInfoPanel_textList[4]->SetText(isFriend ? kAddFriend : kRemoveFriend);
         },
-        true, true);
+        core::Reply::Awaited, core::Loading::Shown);
 }
 
 void PlayerInfoPanel::HidePanel() {

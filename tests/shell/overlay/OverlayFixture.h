@@ -104,7 +104,12 @@ protected:
             return false;
         }
         const int expected = ++markersSent_;
-        client->AddHandler({kMarker >> 8, kMarker & 0xFF}, [this](core::IncomingMessage&) { ++markersSeen_; });
+        if (!markerOwner_) {
+            markerOwner_ = &engine::CreateRoot("SyncMarker");
+            engine::DontDestroyOnLoad(*markerOwner_);
+        }
+        client->AddHandler({kMarker >> 8, kMarker & 0xFF}, *markerOwner_,
+                           [this](core::IncomingMessage&) { ++markersSeen_; });
         server.Push(Frame(kMarker));
         return Until([&] { return markersSeen_ >= expected; });
     }
@@ -133,6 +138,7 @@ protected:
     engine::TestDriver driver;
 
 private:
+    engine::Ref<engine::Node> markerOwner_;
     int markersSent_ = 0;
     int markersSeen_ = 0;
 };
