@@ -34,10 +34,10 @@ public:
     static GameClient* Client();
     static GameClient& CreateClient();
     static void DropClient();
-    // What CreateClient connects a client's connection to: ShowAlert, and SessionState::AwaitedCommandKey.
-    static ConnectionHooks ClientHooks();
     // Takes the client out (null when there is none), for a caller that lets its connection finish closing.
     static std::unique_ptr<GameClient> ReleaseClient();
+    // What CreateClient connects a client's connection to: ShowAlert, and SessionState::AwaitedCommandKey.
+    static ConnectionHooks ClientHooks();
 
     // Hides the busy overlay, then shows the disconnect dialog (`disconnect`; the message is not shown) or the
     // message as a notification, each only when its popup exists. Nothing shows before a presenter is set.

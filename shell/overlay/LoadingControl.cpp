@@ -150,31 +150,26 @@ const std::string& LoadingControl::DefaultAvatar() const {
     return ldSpriteList.size() > 1 ? ldSpriteList[1] : none;
 }
 
-void LoadingControl::Send(const core::CommandMessage& message, std::function<void(core::IncomingMessage&)> onReply,
-                          bool registerReply, bool showLoading) {
+void LoadingControl::Send(const core::CommandMessage& message, core::MessageHandler onReply, core::Reply reply,
+                          core::Loading loading) {
     core::GameClient* client = core::NetworkHub::Client();
     if (!client) {
         return;
     }
-    core::MessageHandler handler;
-    if (onReply) {
-        // The reply may come after the overlay has gone (the session ended meanwhile): then it is dropped.
-        handler = [self = engine::Ref<LoadingControl>(this), onReply = std::move(onReply)](core::IncomingMessage& m) {
-            if (self) {
-                onReply(m);
-            }
-        };
+    if (reply == core::Reply::None) {
+        client->SendCommand(message.ToBytes(), loading);
+        return;
     }
-    client->SendCommand(message.ToBytes(), *this, std::move(handler),
-                        registerReply ? core::Reply::Awaited : core::Reply::None,
-                        showLoading ? core::Loading::Shown : core::Loading::Hidden);
+    // Bound to the overlay: a reply after the session ended with it is dropped.
+    client->SendCommand(message.ToBytes(), *this, std::move(onReply), reply, loading);
 }
 
 void LoadingControl::GetCurrentPath() {
     core::CommandMessage message("GET_CURRENT_PATH");
     message.WriteHeader();
     Send(
-        message, [this](core::IncomingMessage& reply) { OnCurrentPath(reply); }, true, true);
+        message, [this](core::IncomingMessage& reply) { OnCurrentPath(reply); }, core::Reply::Awaited,
+        core::Loading::Shown);
 }
 
 void LoadingControl::OnCurrentPath(core::IncomingMessage& reply) {
@@ -203,7 +198,8 @@ void LoadingControl::ReloadInfoPlayerAfterCloseWebView() {
     message.WriteByte(15);
     message.WriteAsciiString("");
     Send(
-        message, [this](core::IncomingMessage& reply) { OnPlayerProfile(reply); }, true, true);
+        message, [this](core::IncomingMessage& reply) { OnPlayerProfile(reply); }, core::Reply::Awaited,
+        core::Loading::Shown);
 }
 
 void LoadingControl::OnPlayerProfile(core::IncomingMessage& reply) {

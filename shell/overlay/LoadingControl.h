@@ -15,9 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "core/net/GameSocket.h"
+
 namespace core {
 class CommandMessage;
-class IncomingMessage;
 } // namespace core
 
 namespace engine {
@@ -156,8 +157,8 @@ public:
     void changeVisibility(std::int32_t frameRate);
 
     // Sends through the client with the overlay as the reply's owner; nothing without a client.
-    void Send(const core::CommandMessage& message, std::function<void(core::IncomingMessage&)> onReply,
-              bool registerReply, bool showLoading);
+    void Send(const core::CommandMessage& message, core::MessageHandler onReply, core::Reply reply,
+              core::Loading loading);
 
 protected:
     void Awake() override;

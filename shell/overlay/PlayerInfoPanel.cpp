@@ -70,7 +70,7 @@ void PlayerInfoPanel::Kick(const std::string& nickname) {
     core::CommandMessage message("KICK_PLAYER");
     message.WriteHeader();
     message.WriteAsciiString(nickname);
-    overlay_.Send(message, {}, false, true);
+    overlay_.Send(message, {}, core::Reply::None, core::Loading::Shown);
     HidePanel();
 }
 
@@ -86,7 +86,7 @@ void PlayerInfoPanel::ToggleFriend(const std::string& nickname, std::int64_t pla
         [this, isFriend](core::IncomingMessage&) {
             smallInfoPanel_textList[4]->SetText(isFriend ? kAddFriend : kRemoveFriend);
         },
-        true, true);
+        core::Reply::Awaited, core::Loading::Shown);
 }
 
 void PlayerInfoPanel::HidePanel() {

@@ -33,7 +33,8 @@ void TableInvitations::sendInvite() {
     core::CommandMessage list("LIST_ZONE_PLAYER");
     list.WriteHeader();
     overlay_.Send(
-        list, [this](core::IncomingMessage& reply) { OnZonePlayers(reply); }, true, true);
+        list, [this](core::IncomingMessage& reply) { OnZonePlayers(reply); }, core::Reply::Awaited,
+        core::Loading::Shown);
 }
 
 void TableInvitations::OnZonePlayers(core::IncomingMessage& reply) {
@@ -65,7 +66,7 @@ void TableInvitations::_invite(const std::string& nickname) {
     core::CommandMessage invite("INVITE");
     invite.WriteHeader();
     invite.WriteAsciiString(nickname);
-    overlay_.Send(invite, {}, false, true);
+    overlay_.Send(invite, {}, core::Reply::None, core::Loading::Shown);
 }
 
 void TableInvitations::CatchInviteCardgame(const InviteCardGameData& invite) {

@@ -7,9 +7,7 @@
 #include "core/net/ServerAddress.h"
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Node.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/testing/TestDriver.h"
@@ -107,9 +105,8 @@ protected:
         }
         const int expected = ++markersSent_;
         if (!markerOwner_) {
-            engine::Node& owner = driver.GetEngine().CreateRoot("SyncMarkers");
-            engine::DontDestroyOnLoad(owner);
-            markerOwner_ = &owner;
+            markerOwner_ = &engine::CreateRoot("SyncMarker");
+            engine::DontDestroyOnLoad(*markerOwner_);
         }
         client->AddHandler({kMarker >> 8, kMarker & 0xFF}, *markerOwner_,
                            [this](core::IncomingMessage&) { ++markersSeen_; });
@@ -141,9 +138,9 @@ protected:
     engine::TestDriver driver;
 
 private:
+    engine::Ref<engine::Node> markerOwner_;
     int markersSent_ = 0;
     int markersSeen_ = 0;
-    engine::Ref<engine::Node> markerOwner_;
 };
 
 } // namespace overlaytest
