@@ -2,8 +2,10 @@
 
 #include "app/StartScene.h"
 #include "games/GamePopupTemplates.h"
+#include "lobby/lobby/LobbyScene.h"
 #include "shell/dock/MiniGameDockPrefab.h"
 #include "shell/l10n/LanguageManagerTemplate.h"
+#include "shell/l10n/SelectLanguagePopup.h"
 #include "shell/overlay/OverlayPrefab.h"
 #include "shell/scenes/LoadingScene.h"
 #include "shell/scenes/SceneServiceTemplates.h"
@@ -20,6 +22,8 @@ void RegisterScenesAndPrefabs() {
     shell::RegisterLoadingScene();
     games::RegisterPopups();
     shop::RegisterPopups();
+    lobby::RegisterLobbyScene();
+    shell::RegisterSelectLanguagePopup();
 }
 
 void RegisterServiceTemplates() {

@@ -12,6 +12,7 @@
 #include "shell/scenes/SceneManager.h"
 #include "shell/scenes/SignInPopup.h"
 #include "shell/sound/SoundNewManager.h"
+#include "shell/ui/PopupManager.h"
 
 namespace shell {
 namespace {
@@ -67,6 +68,7 @@ engine::Routine SceneLoadData::RunStartUp() {
     LanguageManager::Instance()->InitLanguageAtSceneLoadData();
     AdvanceBar();
     co_await engine::NextFrame{};
+    PopupManager::Instance()->Init();
     AdvanceBar();
     co_await engine::NextFrame{};
     SoundNewManager::Instance()->Init();

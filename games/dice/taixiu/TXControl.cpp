@@ -4,23 +4,11 @@
 #include "core/net/GameClient.h"
 #include "core/net/IncomingMessage.h"
 #include "core/session/NetworkHub.h"
-#include "platform/engine/Ref.h"
 #include "shell/dock/MiniGameControl.h"
 
-#include <cstdint>
 #include <utility>
 
 namespace games::dice {
-namespace {
-
-std::vector<std::uint8_t> HeaderOf(std::string_view command) {
-    core::CommandMessage message(command);
-    message.WriteHeader();
-    return message.ToBytes();
-}
-
-} // namespace
-
 void TXControl::Show() {
     if (shell::MiniGameControl* dock = shell::MiniGameControl::Current()) {
         dock->OnEnableTX();
@@ -40,14 +28,9 @@ void TXControl::SendEnter() {
     if (core::GameClient* client = core::NetworkHub::Client()) {
         core::CommandMessage enter("TAIXIU.ENTER");
         enter.WriteHeader();
-        client->SendCommand(
-            enter.ToBytes(),
-            [self = engine::Ref<TXControl>(this)](core::IncomingMessage& reply) {
-                if (self) {
-                    self->LoadData(reply);
-                }
-            },
-            true, true);
+        client->Send(
+            std::move(enter), *this, [this](core::IncomingMessage& reply) { LoadData(reply); }, core::Reply::Awaited,
+            core::Loading::Shown);
     }
     RegHandler();
 }
@@ -57,12 +40,8 @@ void TXControl::RegHandler() {
     for (std::string_view command : kRoundPushes) {
         handlerCommands.emplace_back(command);
         if (client) {
-            client->AddHandler(HeaderOf(command),
-                               [self = engine::Ref<TXControl>(this), command](core::IncomingMessage& push) {
-                                   if (self) {
-                                       self->OnRoundPush(command, push);
-                                   }
-                               });
+            client->AddHandler(core::CommandName(command), *this,
+                               [this, command](core::IncomingMessage& push) { OnRoundPush(command, push); });
         }
     }
 }
@@ -77,10 +56,9 @@ void TXControl::DelHandlers() {
     }
     core::CommandMessage exit("TAIXIU.EXIT");
     exit.WriteHeader();
-    client->SendCommand(
-        exit.ToBytes(), [](core::IncomingMessage&) {}, false, true);
+    client->Send(std::move(exit), core::Loading::Shown);
     for (const std::string& command : handlerCommands) {
-        client->RemoveHandler(HeaderOf(command));
+        client->RemoveHandler(core::CommandName(command));
     }
 }
 
