@@ -102,6 +102,10 @@ void SdlRenderer::Impl::OpenOffscreen(const SdlRendererOptions& options) {
     if (!renderer) {
         throw std::runtime_error(std::string("cannot draw even offscreen: ") + SDL_GetError());
     }
+    if (!options.rasterise) {
+        SDL_Rect nowhere{0, 0, 0, 0};
+        SDL_RenderSetViewport(renderer.get(), &nowhere);
+    }
 }
 
 // Everything that needs the renderer: pictures, text textures, the font metrics and sizes the widgets read, the
