@@ -6,7 +6,6 @@
 #include "platform/render/Painter.h"
 #include "platform/render/PlaceholderColor.h"
 #include "platform/render/SpriteLibrary.h"
-#include "platform/render/TextLayout.h"
 #include "platform/render/TextTextures.h"
 #include "platform/ui/GraphicOrder.h"
 #include "platform/ui/Image.h"
@@ -48,13 +47,6 @@ engine::Rect Fitted(const engine::Rect& local, float pictureWidth, float picture
     float width = pictureWidth * scale;
     float height = pictureHeight * scale;
     return {local.x + (local.width - width) / 2, local.y + (local.height - height) / 2, width, height};
-}
-
-ui::FontSpec SpecOf(const ui::Text& text) {
-    ui::FontStyle style = text.GetFontStyle();
-    bool bold = style == ui::FontStyle::Bold || style == ui::FontStyle::BoldAndItalic;
-    bool italic = style == ui::FontStyle::Italic || style == ui::FontStyle::BoldAndItalic;
-    return {text.Font(), text.FontSize(), bold, italic};
 }
 
 constexpr std::string_view kLabelFont = "DejaVuSans";
@@ -152,22 +144,20 @@ void FrameDrawer::DrawPlaceholder(std::string_view name, const ui::Image& image,
 }
 
 void FrameDrawer::DrawText(const ui::Text& text, engine::Color color) {
-    const std::vector<ui::TextRun>& runs = text.Runs();
-    if (runs.empty()) {
-        return;
-    }
     const engine::RectTransform& rect = text.Rect();
     engine::Rect local = rect.LocalRect();
-    ui::FontSpec base = SpecOf(text);
     float wrap = text.HorizontalOverflow() == ui::HorizontalWrapMode::Wrap ? std::max(local.width, 0.0f) : 0;
-    std::vector<TextLine> lines = LayOutText(runs, base, metrics_, wrap);
+    const std::vector<ui::TextLine>& lines = text.Lines(wrap);
+    if (lines.empty()) {
+        return;
+    }
 
     // Truncating drops the lines that do not fit below the first; the first always shows, so a rectangle a little
     // too low for its font still shows its text.
     float spacing = text.LineSpacing();
     size_t shown = 0;
     float total = 0;
-    for (const TextLine& line : lines) {
+    for (const ui::TextLine& line : lines) {
         float height = line.height * spacing;
         bool fits = total + height <= local.height + 0.5f;
         if (shown > 0 && !fits && text.VerticalOverflow() == ui::VerticalWrapMode::Truncate) {
@@ -177,15 +167,20 @@ void FrameDrawer::DrawText(const ui::Text& text, engine::Color color) {
         ++shown;
     }
 
+    const std::vector<ui::TextRun>& runs = text.Runs();
+    ui::FontSpec base = text.Spec();
+    float scale = painter_.CanvasScale();
+    TextTextures::Pieces& textures = texts_.Of(text, &lines, scale);
     engine::Affine2 localToCanvas = rect.LocalToWorld();
     engine::Color tint = text.TintColor();
     float top = local.YMax() - (local.height - total) * ui::FractionFromTop(text.Alignment());
+    size_t index = 0;
     for (size_t i = 0; i < shown; ++i) {
-        const TextLine& line = lines[i];
+        const ui::TextLine& line = lines[i];
         float left = local.x + (local.width - line.width) * ui::HorizontalFraction(text.Alignment());
-        for (const TextPiece& piece : line.pieces) {
+        for (const ui::TextPiece& piece : line.pieces) {
             const ui::TextRun& run = runs[piece.run];
-            ui::FontSpec font = SpecOfRun(run, base);
+            ui::FontSpec font = ui::SpecOfRun(run, base);
             // Runs of a smaller size sit on the bottom of the line, near enough to a shared baseline.
             float drop = line.height - metrics_.LineHeight(font);
             engine::Color drawn = color;
@@ -193,17 +188,20 @@ void FrameDrawer::DrawText(const ui::Text& text, engine::Color color) {
                 drawn = Multiply(*run.color, {tint.r, tint.g, tint.b, 1});
                 drawn.a = run.color->a * color.a;
             }
-            DrawPiece(piece.text, font, drawn, localToCanvas, {left + piece.x, top - drop});
+            TextTextures::Rendered rendered = textures.Piece(index++, piece.text, font, PixelsOf(font, scale));
+            DrawPiece(rendered, drawn, localToCanvas, {left + piece.x, top - drop});
         }
         top -= line.height * spacing;
     }
 }
 
-void FrameDrawer::DrawPiece(std::string_view text, const ui::FontSpec& font, engine::Color color,
+int FrameDrawer::PixelsOf(const ui::FontSpec& font, float canvasScale) {
+    return static_cast<int>(std::lround(static_cast<float>(font.size) * canvasScale));
+}
+
+void FrameDrawer::DrawPiece(const TextTextures::Rendered& rendered, engine::Color color,
                             const engine::Affine2& localToCanvas, engine::Vec2 topLeft) {
     float scale = painter_.CanvasScale();
-    int pixels = static_cast<int>(std::lround(static_cast<float>(font.size) * scale));
-    TextTextures::Rendered rendered = texts_.Get(text, font, pixels);
     if (!rendered.texture || scale <= 0) {
         return;
     }
@@ -220,7 +218,8 @@ void FrameDrawer::DrawLabel(std::string_view text, const ui::FontSpec& font, eng
                             const engine::Affine2& localToCanvas, engine::Vec2 centre) {
     float width = metrics_.Advance(text, font);
     float height = metrics_.LineHeight(font);
-    DrawPiece(text, font, color, localToCanvas, {centre.x - width / 2, centre.y + height / 2});
+    TextTextures::Rendered rendered = texts_.Get(text, font, PixelsOf(font, painter_.CanvasScale()));
+    DrawPiece(rendered, color, localToCanvas, {centre.x - width / 2, centre.y + height / 2});
 }
 
 void FrameDrawer::DrawPolyline(const ui::Polyline& line, engine::Color color) {

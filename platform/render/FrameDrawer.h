@@ -2,6 +2,7 @@
 
 #include "platform/engine/Math.h"
 #include "platform/render/FillGeometry.h"
+#include "platform/render/TextTextures.h"
 #include "platform/ui/FontMetrics.h"
 
 #include <optional>
@@ -22,7 +23,6 @@ namespace render {
 
 class Painter;
 class SpriteLibrary;
-class TextTextures;
 struct CardFace;
 
 // Draws the graphics of the world in the order of the canvas (roots by sorting order, each tree a node before its
@@ -49,9 +49,11 @@ private:
     // One line of text centred on a point of the local space.
     void DrawLabel(std::string_view text, const ui::FontSpec& font, engine::Color color,
                    const engine::Affine2& localToCanvas, engine::Vec2 centre);
-    // A text piece with its upper-left corner at a point of the local space.
-    void DrawPiece(std::string_view text, const ui::FontSpec& font, engine::Color color,
-                   const engine::Affine2& localToCanvas, engine::Vec2 topLeft);
+    // A rendered piece of text with its upper-left corner at a point of the local space.
+    void DrawPiece(const TextTextures::Rendered& rendered, engine::Color color, const engine::Affine2& localToCanvas,
+                   engine::Vec2 topLeft);
+    // The pixel size a font is rendered at on the output.
+    static int PixelsOf(const ui::FontSpec& font, float canvasScale);
 
     Painter& painter_;
     SpriteLibrary& sprites_;
