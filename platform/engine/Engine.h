@@ -64,6 +64,11 @@ public:
     int AddFrameHook(FrameStep step, std::function<void()> hook);
     void RemoveFrameHook(int id);
 
+    // Listeners of the changes to nodes in the world (see NodeChange); each must be removed before it goes.
+    void AddNodeListener(NodeListener& listener);
+    void RemoveNodeListener(NodeListener& listener);
+    void NotifyNodeChange(Node& node, NodeChange change);
+
     RoutineScheduler& Routines() { return *routines_; }
     DelayedCalls& Invokes() { return *invokes_; }
     SceneManager& Scenes() { return *scenes_; }
@@ -140,6 +145,7 @@ private:
     };
     std::vector<Hook> hooks_;
     int nextHookId_ = 1;
+    std::vector<NodeListener*> nodeListeners_;
 
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<DelayedCalls> invokes_;

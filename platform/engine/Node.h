@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/NodeChange.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Ref.h"
@@ -94,6 +95,11 @@ public:
 
     // Visits this node and its descendants in pre-order.
     template <class F> void ForEachInTree(F&& visit, bool includeInactive = true);
+
+    // Tells the engine's node listeners (the layout pass) of a change, when this node is in the world. The engine
+    // reports the changes of the hierarchy and of rectangles itself; widgets report a change of what they ask of
+    // a layout as Content.
+    void NotifyChange(NodeChange change);
 
     // Marked by DontDestroyOnLoad: the root survives scene loads.
     bool Persistent() const { return persistent_; }

@@ -33,6 +33,7 @@ void Text::Changed() {
     unwrapped_.wrap = -1;
     wrapped_.wrap = -1;
     ++linesVersion_;
+    LayoutInputChanged();
 }
 
 const std::vector<TextRun>& Text::Runs() const {
