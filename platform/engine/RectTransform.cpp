@@ -75,31 +75,29 @@ RectTransform& RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     return *this;
 }
 
-RectTransform& RectTransform::SetPivot(Vec2 v) {
-    bool same = Same(pivot_, v);
-    pivot_ = v;
+template <class T> RectTransform& RectTransform::Store(T& field, T value, Effect effect) {
+    bool same = Same(field, value);
+    field = value;
     if (!same) {
-        Reshaped(false);
+        if (effect == Effect::Moves) {
+            Moved();
+        } else {
+            Reshaped(effect == Effect::Resizes);
+        }
     }
     return *this;
+}
+
+RectTransform& RectTransform::SetPivot(Vec2 v) {
+    return Store(pivot_, v, Effect::Reshapes);
 }
 
 RectTransform& RectTransform::SetAnchoredPosition(Vec2 v) {
-    bool same = Same(anchoredPosition_, v);
-    anchoredPosition_ = v;
-    if (!same) {
-        Moved();
-    }
-    return *this;
+    return Store(anchoredPosition_, v, Effect::Moves);
 }
 
 RectTransform& RectTransform::SetSizeDelta(Vec2 v) {
-    bool same = Same(sizeDelta_, v);
-    sizeDelta_ = v;
-    if (!same) {
-        Reshaped(true);
-    }
-    return *this;
+    return Store(sizeDelta_, v, Effect::Resizes);
 }
 
 RectTransform& RectTransform::Stretch() {
@@ -161,30 +159,15 @@ RectTransform& RectTransform::SetLocalPosition(Vec3 p) {
 }
 
 RectTransform& RectTransform::SetLocalScale(Vec3 s) {
-    bool same = Same(localScale_, s);
-    localScale_ = s;
-    if (!same) {
-        Moved();
-    }
-    return *this;
+    return Store(localScale_, s, Effect::Moves);
 }
 
 RectTransform& RectTransform::SetRotationZ(float degrees) {
-    bool same = Same(rotationZ_, degrees);
-    rotationZ_ = degrees;
-    if (!same) {
-        Moved();
-    }
-    return *this;
+    return Store(rotationZ_, degrees, Effect::Moves);
 }
 
 RectTransform& RectTransform::SetRotationY(float degrees) {
-    bool same = Same(rotationY_, degrees);
-    rotationY_ = degrees;
-    if (!same) {
-        Moved();
-    }
-    return *this;
+    return Store(rotationY_, degrees, Effect::Moves);
 }
 
 Affine2 RectTransform::LocalMatrix() const {

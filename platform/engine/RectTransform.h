@@ -92,6 +92,9 @@ private:
     friend class Engine;
     friend class Node;
 
+    // What a stored value changes: where the node and its subtree are, its rectangle (a pivot), or its size too.
+    enum class Effect { Moves, Reshapes, Resizes };
+    template <class T> RectTransform& Store(T& field, T value, Effect effect);
     Affine2 LocalMatrix() const;
     // Marks the kept values of this node and its subtree stale: the world maps, and with `size` the sizes too.
     void Invalidate(bool size);

@@ -25,6 +25,20 @@ protected:
         node.Rect().SetSizeDelta(size);
         return node;
     }
+    // A list content across the panel's top: a column that sizes its rows' heights and widths and fits its own
+    // height to them.
+    Node& FittedColumn(const std::string& name) {
+        Node& column = panel.CreateChild(name);
+        column.Rect().SetAnchors({0, 1}, {1, 1});
+        column.Rect().SetPivot({0.5f, 1});
+        column.Rect().SetSizeDelta({0, 0});
+        auto& group = column.AddComponent<ui::VerticalLayoutGroup>();
+        group.SetChildControlHeight(true);
+        group.SetChildControlWidth(true);
+        group.SetChildForceExpandWidth(true);
+        column.AddComponent<ui::ContentSizeFitter>().SetVerticalFit(ui::FitMode::PreferredSize);
+        return column;
+    }
     // The upper-left corner of a node in canvas units.
     static Vec2 TopLeft(const Node& node) {
         engine::Rect rect = node.Rect().WorldRect();
@@ -108,16 +122,8 @@ TEST_F(LayoutTests, GridFillsRowsOfFixedColumnCount) {
 }
 
 TEST_F(LayoutTests, ContentSizeFitterFollowsTheTextAndTheGroupBelowIt) {
-    // A list content: a column of rows that fits its height to them, each row a text fitted to its lines.
-    Node& content = panel.CreateChild("Content");
-    content.Rect().SetAnchors({0, 1}, {1, 1});
-    content.Rect().SetPivot({0.5f, 1});
-    content.Rect().SetSizeDelta({0, 0});
-    auto& column = content.AddComponent<ui::VerticalLayoutGroup>();
-    column.SetChildControlHeight(true);
-    column.SetChildControlWidth(true);
-    column.SetChildForceExpandWidth(true);
-    content.AddComponent<ui::ContentSizeFitter>().SetVerticalFit(ui::FitMode::PreferredSize);
+    // Each row a text fitted to its lines.
+    Node& content = FittedColumn("Content");
     Node& row = content.CreateChild("Row");
     auto& text = row.AddComponent<ui::Text>("một");
     text.SetFontSize(20); // 24 per line
@@ -267,16 +273,8 @@ TEST_F(LayoutTests, AFitterFollowsItsTextsSizeFontAndMetrics) {
 }
 
 TEST_F(LayoutTests, AWrappedTextsHeightFollowsTheWidthItIsGiven) {
-    // A column that sizes its rows to their texts: narrower rows wrap into more lines.
-    Node& column = panel.CreateChild("Column");
-    column.Rect().SetAnchors({0, 1}, {1, 1});
-    column.Rect().SetPivot({0.5f, 1});
-    column.Rect().SetSizeDelta({0, 0});
-    auto& group = column.AddComponent<ui::VerticalLayoutGroup>();
-    group.SetChildControlWidth(true);
-    group.SetChildControlHeight(true);
-    group.SetChildForceExpandWidth(true);
-    column.AddComponent<ui::ContentSizeFitter>().SetVerticalFit(ui::FitMode::PreferredSize);
+    // Narrower rows wrap into more lines.
+    Node& column = FittedColumn("Column");
     column.CreateChild("Row").AddComponent<ui::Text>(std::string(60, 'x')).SetFontSize(20); // 660 wide
     driver.Frames(1);
     EXPECT_FLOAT_EQ(column.Rect().Size().y, 48);
