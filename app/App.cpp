@@ -4,6 +4,7 @@
 #include "app/Registration.h"
 #include "app/StartScene.h"
 #include "app/StartupSteps.h"
+#include "games/cards/CardFacePainter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
@@ -64,6 +65,7 @@ int RunApp(const AppSettings& settings) {
 
     engine::Engine engine;
     StartServices(engine);
+    cards::RegisterCardFaces(engine);
     std::unique_ptr<render::Renderer> renderer;
     try {
         renderer = MakeRenderer(engine, settings);

@@ -252,7 +252,7 @@ bool RectTransform::ContainsWorldPoint(Vec2 world) const {
     Affine2 m = LocalToWorld();
     // cos(90°) is not exactly 0 in floats, so a rect turned edge-on keeps a tiny determinant.
     if (std::abs(m.Determinant()) < 1e-9f) {
-        return false; // scaled to nothing (a card turned edge-on): nothing to hit
+        return false; // scaled to nothing (a picture turned edge-on): nothing to hit
     }
     return LocalRect().Contains(m.Inverse().Apply(world));
 }

@@ -2,10 +2,10 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
-#include "platform/render/CardFace.h"
 #include "platform/render/Painter.h"
 #include "platform/render/PlaceholderColor.h"
 #include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpritePainters.h"
 #include "platform/render/TextTextures.h"
 #include "platform/ui/GraphicOrder.h"
 #include "platform/ui/Image.h"
@@ -61,6 +61,33 @@ bool IsUpright(const engine::Affine2& localToCanvas) {
 
 } // namespace
 
+// A sprite painter's view of one image: its rectangle in its local space.
+class FrameDrawer::ImageCanvas final : public SpriteCanvas {
+public:
+    ImageCanvas(FrameDrawer& drawer, const engine::Affine2& localToCanvas, const engine::Rect& local,
+                const std::vector<UnitTriangle>& shape, engine::Color color)
+        : drawer_(drawer), localToCanvas_(localToCanvas), local_(local), shape_(shape), color_(color) {}
+
+    engine::Rect Area() const override { return local_; }
+    engine::Color ImageColor() const override { return color_; }
+    void FillShape(engine::Color color) override {
+        drawer_.painter_.Triangles(shape_, UnitOnto(localToCanvas_, local_), color);
+    }
+    void Line(const std::vector<engine::Vec2>& points, float thickness, engine::Color color) override {
+        drawer_.painter_.Line(points, thickness, localToCanvas_, color);
+    }
+    void Label(std::string_view text, const ui::FontSpec& font, engine::Color color, engine::Vec2 centre) override {
+        drawer_.DrawLabel(text, font, color, localToCanvas_, centre);
+    }
+
+private:
+    FrameDrawer& drawer_;
+    const engine::Affine2& localToCanvas_;
+    const engine::Rect& local_;
+    const std::vector<UnitTriangle>& shape_;
+    engine::Color color_;
+};
+
 void FrameDrawer::Draw(const engine::Engine& engine) {
     for (const ui::GraphicEntry& entry : ui::CollectGraphics(engine)) {
         if (!entry.visible || entry.color.a <= 0 || !painter_.Clip(entry.clip)) {
@@ -103,31 +130,11 @@ void FrameDrawer::DrawImage(const ui::Image& image, engine::Color color, const s
         }
         return;
     }
-    if (auto card = CardFace::FromSpriteName(name)) {
-        DrawCard(*card, localToCanvas, local, shape, color);
+    ImageCanvas canvas(*this, localToCanvas, local, shape, color);
+    if (spritePainters_.Paint(name, canvas)) {
         return;
     }
     DrawPlaceholder(name, image, UnitOnto(localToCanvas, local), shape, color, clip);
-}
-
-void FrameDrawer::DrawCard(const CardFace& card, const engine::Affine2& localToCanvas, const engine::Rect& local,
-                           const std::vector<UnitTriangle>& shape, engine::Color color) {
-    painter_.Triangles(shape, UnitOnto(localToCanvas, local), color);
-    float side = std::min(local.width, local.height);
-    std::vector<engine::Vec2> border{
-        local.Min(), {local.XMax(), local.y}, local.Max(), {local.x, local.YMax()}, local.Min()};
-    painter_.Line(border, std::max(1.0f, side * 0.02f), localToCanvas, Multiply({0.55f, 0.55f, 0.6f, 1}, color));
-
-    engine::Color ink = card.IsRed() ? engine::Color{0.8f, 0.08f, 0.1f, 1} : engine::Color{0.08f, 0.08f, 0.1f, 1};
-    ink.a *= color.a;
-    int corner = std::max(1, static_cast<int>(std::lround(local.height * 0.2f)));
-    int centre = std::max(1, static_cast<int>(std::lround(local.height * 0.42f)));
-    engine::Vec2 cornerAt{local.x + local.width * 0.2f, local.YMax() - local.height * 0.14f};
-    DrawLabel(card.RankLabel(), {kLabelFont, corner, true, false}, ink, localToCanvas, cornerAt);
-    DrawLabel(card.SuitSymbol(), {kLabelFont, corner, false, false}, ink, localToCanvas,
-              {cornerAt.x, cornerAt.y - local.height * 0.2f});
-    DrawLabel(card.SuitSymbol(), {kLabelFont, centre, false, false}, ink, localToCanvas,
-              {local.x + local.width * 0.55f, local.y + local.height * 0.38f});
 }
 
 void FrameDrawer::DrawPlaceholder(std::string_view name, const ui::Image& image, const engine::Affine2& unitToCanvas,

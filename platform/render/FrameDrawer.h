@@ -23,24 +23,25 @@ namespace render {
 
 class Painter;
 class SpriteLibrary;
-struct CardFace;
+class SpritePainters;
 
 // Draws the graphics of the world in the order of the canvas (roots by sorting order, each tree a node before its
 // children, later siblings on top), each with the colour, alpha and mask clip its ancestors give it. An image
-// shows its sprite's picture; a card sprite without a picture is drawn as a card face; any other sprite without a
-// picture is a flat rectangle in a colour of its name, with the name on it; an image without a sprite is a
-// rectangle in its colour. Filled images show only their fill. Sliced images are drawn stretched.
+// shows its sprite's picture; a sprite without a picture is drawn by the sprite painter that takes its name, else
+// as a flat rectangle in a colour of its name, with the name on it; an image without a sprite is a rectangle in
+// its colour. Filled images show only their fill. Sliced images are drawn stretched.
 class FrameDrawer {
 public:
-    FrameDrawer(Painter& painter, SpriteLibrary& sprites, TextTextures& texts, const ui::FontMetrics& metrics)
-        : painter_(painter), sprites_(sprites), texts_(texts), metrics_(metrics) {}
+    FrameDrawer(Painter& painter, SpriteLibrary& sprites, const SpritePainters& spritePainters, TextTextures& texts,
+                const ui::FontMetrics& metrics)
+        : painter_(painter), sprites_(sprites), spritePainters_(spritePainters), texts_(texts), metrics_(metrics) {}
 
     void Draw(const engine::Engine& engine);
 
 private:
+    class ImageCanvas;
+
     void DrawImage(const ui::Image& image, engine::Color color, const std::optional<engine::Rect>& clip);
-    void DrawCard(const CardFace& card, const engine::Affine2& localToCanvas, const engine::Rect& local,
-                  const std::vector<UnitTriangle>& shape, engine::Color color);
     void DrawPlaceholder(std::string_view name, const ui::Image& image, const engine::Affine2& unitToCanvas,
                          const std::vector<UnitTriangle>& shape, engine::Color color,
                          const std::optional<engine::Rect>& clip);
@@ -57,6 +58,7 @@ private:
 
     Painter& painter_;
     SpriteLibrary& sprites_;
+    const SpritePainters& spritePainters_;
     TextTextures& texts_;
     const ui::FontMetrics& metrics_;
 };

@@ -11,6 +11,7 @@
 #include "platform/render/SdlInput.h"
 #include "platform/render/SdlSystem.h"
 #include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpritePainters.h"
 #include "platform/render/TextTextures.h"
 #include "platform/render/TtfFontMetrics.h"
 #include "platform/store/Device.h"
@@ -117,7 +118,7 @@ void SdlRenderer::Impl::Prepare() {
     sprites->RegisterFolderSizes();
     texts = std::make_unique<TextTextures>(renderer.get(), *fonts);
     painter = std::make_unique<Painter>(renderer.get());
-    drawer = std::make_unique<FrameDrawer>(*painter, *sprites, *texts, metrics);
+    drawer = std::make_unique<FrameDrawer>(*painter, *sprites, engine.Service<SpritePainters>(), *texts, metrics);
     if (fonts->HasAnyFont()) {
         engine.Service<ui::Fonts>().SetMetrics(std::make_unique<TtfFontMetrics>(fonts));
     }
