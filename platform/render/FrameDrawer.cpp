@@ -89,6 +89,7 @@ private:
 };
 
 void FrameDrawer::Draw(const engine::Engine& engine) {
+    canvasSize_ = engine.CanvasSize();
     for (const ui::GraphicEntry& entry : ui::CollectGraphics(engine)) {
         if (!entry.visible || entry.color.a <= 0 || !painter_.Clip(entry.clip)) {
             continue;
@@ -104,8 +105,23 @@ void FrameDrawer::Draw(const engine::Engine& engine) {
     painter_.Clip(std::nullopt);
 }
 
+// Whether an image's rectangle lies wholly outside the area its pixels may reach: the mask clip above it, or the
+// canvas. Pictures and fills stay inside their rectangle, so such an image would draw nothing.
+bool FrameDrawer::OutOfSight(const engine::RectTransform& rect, const std::optional<engine::Rect>& clip) const {
+    constexpr float kMargin = 1; // canvas units, for the rasteriser's rounding at the edges
+    engine::Rect world = rect.WorldRect();
+    engine::Rect sight = clip ? *clip : engine::Rect{0, 0, canvasSize_.x, canvasSize_.y};
+    return world.XMax() + kMargin < sight.x || world.x - kMargin > sight.XMax() || world.YMax() + kMargin < sight.y ||
+           world.y - kMargin > sight.YMax();
+}
+
 void FrameDrawer::DrawImage(const ui::Image& image, engine::Color color, const std::optional<engine::Rect>& clip) {
     const engine::RectTransform& rect = image.Rect();
+    const std::string& name = image.ActiveSpriteName();
+    const SpriteLibrary::Picture* picture = name.empty() ? nullptr : sprites_.Find(name);
+    if ((name.empty() || picture) && OutOfSight(rect, clip)) {
+        return;
+    }
     engine::Affine2 localToCanvas = rect.LocalToWorld();
     engine::Rect local = rect.LocalRect();
     bool filled = image.Type() == ui::ImageType::Filled;
@@ -114,12 +130,11 @@ void FrameDrawer::DrawImage(const ui::Image& image, engine::Color color, const s
         fill = FillTriangles(image.GetFillMethod(), image.FillOrigin(), image.FillAmount(), image.FillClockwise());
     }
     const std::vector<UnitTriangle>& shape = filled ? fill : UnitSquare();
-    const std::string& name = image.ActiveSpriteName();
     if (name.empty()) {
         painter_.Triangles(shape, UnitOnto(localToCanvas, local), color);
         return;
     }
-    if (const SpriteLibrary::Picture* picture = sprites_.Find(name)) {
+    if (picture) {
         engine::Rect area = image.PreserveAspect()
                                 ? Fitted(local, static_cast<float>(picture->width), static_cast<float>(picture->height))
                                 : local;

@@ -11,7 +11,8 @@
 
 namespace engine {
 class Engine;
-}
+class RectTransform;
+} // namespace engine
 namespace ui {
 struct GraphicEntry;
 class Image;
@@ -41,6 +42,7 @@ public:
 private:
     class ImageCanvas;
 
+    bool OutOfSight(const engine::RectTransform& rect, const std::optional<engine::Rect>& clip) const;
     void DrawImage(const ui::Image& image, engine::Color color, const std::optional<engine::Rect>& clip);
     void DrawPlaceholder(std::string_view name, const ui::Image& image, const engine::Affine2& unitToCanvas,
                          const std::vector<UnitTriangle>& shape, engine::Color color,
@@ -61,6 +63,7 @@ private:
     const SpritePainters& spritePainters_;
     TextTextures& texts_;
     const ui::FontMetrics& metrics_;
+    engine::Vec2 canvasSize_;
 };
 
 } // namespace render

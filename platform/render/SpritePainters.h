@@ -31,8 +31,8 @@ public:
 };
 
 // Painters for sprites that have no picture, per engine: code outside the platform draws the names it knows (a
-// game the faces of its own pieces) by registering one here. The first painter that takes a name draws it; a name none takes
-// is drawn as a placeholder.
+// game the faces of its own pieces) by registering one here. The first painter that takes a name draws it; a name none
+// takes is drawn as a placeholder.
 class SpritePainters {
 public:
     explicit SpritePainters(engine::Engine& /*engine*/) {}
