@@ -109,6 +109,48 @@ TEST_F(SdlRendererTests, TheDejaVuFontHasEveryPrecomposedVietnameseLetter) {
     }
 }
 
+// Each font file is read once: sizes opened later, and glyphs loaded later, come from memory.
+TEST_F(SdlRendererTests, AFontKeepsDrawingAfterItsFileIsGone) {
+    std::filesystem::path system = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    ASSERT_TRUE(std::filesystem::exists(system)) << "fonts-dejavu-core is not installed";
+    std::filesystem::path folder = assets.Path() / "Fonts";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(system, folder / "DejaVuSans.ttf");
+    auto sdl = render::SdlSystem::Start(false);
+    render::FontLibrary fonts(sdl, {folder.string()});
+    ASSERT_NE(fonts.Get("DejaVuSans", false, false, 20), nullptr);
+
+    std::filesystem::remove(folder / "DejaVuSans.ttf");
+    TTF_Font* larger = fonts.Get("DejaVuSans", false, false, 31);
+    ASSERT_NE(larger, nullptr);
+    render::SurfacePtr drawn(TTF_RenderUTF8_Blended(larger, "Bấm vào đây, Việt Nam", SDL_Color{255, 255, 255, 255}));
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_GT(drawn->w, 200);
+}
+
+TEST_F(SdlRendererTests, ATextIsDrawnAgainWhenItsTextOrWidthChanges) {
+    Open();
+    ui::Text& text = AddText("Xin", kCentre, {900, 240});
+    Rect line{kCentre.x - 450, kCentre.y - 30, 900, 60};
+    auto ink = [](Rgba p) { return !IsBackground(p); };
+    int few = Frame()->Count(line, ink);
+
+    text.SetText("Xin chào các bạn");
+    int more = Frame()->Count(line, ink);
+    EXPECT_GT(more, few * 3);
+
+    text.Rect().SetSizeDelta({300, 240}); // wraps: the lines stand above and below the middle, inside the column
+    auto wrapped = Frame();
+    EXPECT_GT(wrapped->Count({kCentre.x - 150, kCentre.y + 10, 300, 80}, ink), 100);
+    EXPECT_GT(wrapped->Count({kCentre.x - 150, kCentre.y - 90, 300, 80}, ink), 100);
+    EXPECT_EQ(wrapped->Count({0, 0, kCentre.x - 160, 1080}, ink), 0);
+
+    text.GetNode().SetActive(false);
+    EXPECT_EQ(Frame()->Count(line, ink), 0);
+    text.GetNode().SetActive(true);
+    EXPECT_EQ(Frame()->Count(line, ink), wrapped->Count(line, ink));
+}
+
 TEST_F(SdlRendererTests, SpriteWithAPictureShowsItAndItsSizeIsKnownBeforeItIsDrawn) {
     WritePicture(assets.Path() / "Sprites" / "Chips" / "Red.png", 40, 20, {220, 30, 30, 255});
     Open();
