@@ -44,7 +44,6 @@ ImageDownloader::ImageDownloader(engine::Engine& engine) : engine_(engine) {
 }
 
 ImageDownloader::~ImageDownloader() {
-    engine_.RemoveFrameHook(hook_);
     worker_.reset();
 }
 

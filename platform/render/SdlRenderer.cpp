@@ -55,7 +55,7 @@ struct SdlRenderer::Impl {
     std::unique_ptr<Painter> painter;
     std::unique_ptr<FrameDrawer> drawer;
     SdlInput input;
-    int drawHook = 0;
+    engine::Connection drawHook;
 };
 
 SdlRenderer::Impl::Impl(engine::Engine& engine_, const SdlRendererOptions& options)
@@ -136,7 +136,6 @@ void SdlRenderer::Impl::Prepare() {
 }
 
 SdlRenderer::Impl::~Impl() {
-    engine.RemoveFrameHook(drawHook);
     engine.Service<net::ImageDownloader>().SetDecoder(nullptr);
     engine.Service<ui::Fonts>().SetMetrics(nullptr);
 }

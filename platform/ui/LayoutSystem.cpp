@@ -88,7 +88,6 @@ LayoutSystem::LayoutSystem(engine::Engine& engine) : engine_(engine) {
 
 LayoutSystem::~LayoutSystem() {
     engine_.RemoveNodeListener(*this);
-    engine_.RemoveFrameHook(hook_);
 }
 
 LayoutSystem& LayoutSystem::Current() {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/engine/Connection.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/NodeChange.h"
 #include "platform/engine/Ref.h"
 
 #include <cstdint>
-
 #include <vector>
 
 namespace engine {
@@ -56,7 +56,7 @@ private:
     void QueueAllOnSharedChanges();
 
     engine::Engine& engine_;
-    int hook_ = 0;
+    engine::Connection hook_;
     std::vector<engine::Ref<LayoutController>> controllers_;
     std::vector<engine::Ref<LayoutController>> queued_;
     uint64_t fontsGeneration_ = 0;
