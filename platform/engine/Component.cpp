@@ -42,9 +42,7 @@ void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (IsAlive()) {
         SyncLifecycle();
-        if (node_) {
-            node_->NotifyChange(NodeChange::Content);
-        }
+        LayoutInputChanged(); // a layout reads only the enabled components of a node
     }
 }
 
