@@ -24,10 +24,10 @@ names=()
 for target in "$dir"/tests/fuzz/fuzz_*; do
     [ -x "$target" ] || continue
     name=$(basename "$target")
-    corpus="$dir/corpus/$name"
-    mkdir -p "$corpus"
+    found="$dir/found/$name"
+    mkdir -p "$found"
     echo "fuzz: $name for ${seconds}s"
-    "$target" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 "$corpus" tests/fuzz/seeds/"$name" \
+    "$target" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 "$found" tests/fuzz/corpus/"$name" \
         >"$dir/$name.log" 2>&1 &
     pids+=("$!")
     names+=("$name")

@@ -24,7 +24,7 @@ TEST_F(GameSocketLoadTests, AHundredThousandPushesArriveWholeAndInOrder) {
     ASSERT_TRUE(Connect());
     int handled = 0;
     int outOfOrder = 0;
-    socket->AddHandler(Header("TAIXIU.UPDATE_POT"), [&](core::IncomingMessage& push) {
+    socket->AddHandler("TAIXIU.UPDATE_POT", screen, [&](core::IncomingMessage& push) {
         if (push.ReadInt() != handled) {
             ++outOfOrder;
         }
