@@ -1,0 +1,136 @@
+#include "games/cards/CardTableSession.h"
+
+#include "games/cards/PlainSeats.h"
+#include "platform/ui/Text.h"
+#include "tests/games/cards/tienlen/TienLenFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace tienlentest;
+using testing::ElementsAre;
+
+// A table that differs from the Tiến Lên one where later tables do: two seats, the owner's mark follows
+// OWNER_CHANGED, a second countdown leaves the first running, and a negative seat is always the own one.
+class TwoSeatTable : public cards::CardTableSession {
+public:
+    static inline engine::Ref<TwoSeatTable> instance;
+
+    TwoSeatTable() : CardTableSession(Config()) {}
+
+    cards::PlainSeats seats;
+    engine::Ref<ui::Text> countdown;
+    std::string title;
+
+protected:
+    static cards::CardTableConfig Config() {
+        cards::CardTableConfig config;
+        config.seatCount = 2;
+        config.placeCode = "Duo";
+        config.titlePrefix = "ĐÔI - ";
+        config.startsOverlayWait = false;
+        config.followsTableChat = false;
+        config.newCountdownStopsRunning = false;
+        return config;
+    }
+    bool ClaimInstance() override {
+        if (instance) {
+            return false;
+        }
+        instance = this;
+        return true;
+    }
+    cards::CardTableSeats& Seats() override { return seats; }
+    void registerHandler() override {
+        Subscribe("SET_TURN", [this](core::IncomingMessage& m) { OnSetTurn(m); });
+        Subscribe("OWNER_CHANGED", [this](core::IncomingMessage& m) { OnOwnerChanged(m); });
+        Subscribe("KICK_PLAYER", [this](core::IncomingMessage& m) { OnKickPlayer(m); });
+    }
+    void enterState2(const cards::GameStateDef*) override {}
+    void ShowTitle(const std::string& text) override { title = text; }
+    ui::Text* CountdownText() override { return countdown.Get(); }
+    int RecordSeatOf(int svSlot) const override { return svSlot < 0 ? 0 : CardTableSession::RecordSeatOf(svSlot); }
+};
+
+class CardTableSessionTests : public TienLenFixture {
+protected:
+    TwoSeatTable& Open(const cardtable::TableData& table) {
+        Connect();
+        LoadOverlayInLobby();
+        server.Expect(Code("GET_TABLE_DATA_EX")).Reply([table](Frame& f) { cardtable::WriteTableData(f, table); });
+        engine::Node& root = driver.GetEngine().CreateRoot("Duo");
+        root.SetActive(false);
+        auto& duo = root.AddComponent<TwoSeatTable>();
+        duo.seats.AddSeat(root, "Seat0");
+        duo.seats.AddSeat(root, "Seat1");
+        ui::Text& text = root.CreateChild("CountDown").AddComponent<ui::Text>();
+        duo.countdown = text;
+        root.SetActive(true);
+        EXPECT_TRUE(Until([&] { return duo.players.has_value(); }));
+        EXPECT_TRUE(Sync());
+        return duo;
+    }
+
+    static cardtable::TableData Pair() {
+        cardtable::TableData table;
+        table.mySeat = 1;
+        table.players = {Seated(0, "chu", 1000, 1), Seated(1, "an", 2000)};
+        return table;
+    }
+};
+
+TEST_F(CardTableSessionTests, ATableSetsItsSeatsTitleAndPushesAndAnotherTableOfItsKindGoes) {
+    TwoSeatTable& duo = Open(Pair());
+    EXPECT_EQ(duo.title, "ĐÔI - 1,000 Gold");
+    EXPECT_THAT(duo.handlerNames, ElementsAre("SET_TURN", "OWNER_CHANGED", "KICK_PLAYER"));
+    EXPECT_EQ(duo.PlayerAt(1)->NickName(), "chu"); // server seat 0 beside the own seat 1
+    EXPECT_TRUE(driver.IsActive("Duo/Seat1/Owner"));
+
+    engine::Node& second = driver.GetEngine().CreateRoot("Duo2");
+    second.AddComponent<TwoSeatTable>();
+    driver.Frames(1);
+    EXPECT_EQ(driver.Find("Duo2"), nullptr);
+    EXPECT_EQ(TwoSeatTable::instance.Get(), &duo);
+}
+
+TEST_F(CardTableSessionTests, OwnerChangedHidesTheShownMarkFirstAndShowsTheNewOneWhenNoneShows) {
+    TwoSeatTable& duo = Open(Pair());
+    Push("OWNER_CHANGED", [](Frame& f) { f.Byte(1); });
+    EXPECT_EQ(duo.ownerSvSlot, 1);
+    EXPECT_FALSE(driver.IsActive("Duo/Seat1/Owner"));
+    EXPECT_FALSE(driver.IsActive("Duo/Seat0/Owner"));
+    Push("OWNER_CHANGED", [](Frame& f) { f.Byte(1); });
+    EXPECT_TRUE(driver.IsActive("Duo/Seat0/Owner"));
+}
+
+TEST_F(CardTableSessionTests, ATableMayLetASecondCountdownRunBesideTheFirst) {
+    TwoSeatTable& duo = Open(Pair());
+    Push("SET_TURN", [](Frame& f) { cardtable::WriteTurn(f, -2, 10); });
+    driver.Advance(1.1);
+    Push("SET_TURN", [](Frame& f) { cardtable::WriteTurn(f, -2, 4); });
+    // The second is long over when the first one ends.
+    driver.Advance(8.0);
+    EXPECT_EQ(duo.countdown->GetText(), "BẮT ĐẦU");
+    EXPECT_TRUE(duo.countdown->GetNode().ActiveSelf());
+}
+
+TEST_F(CardTableSessionTests, ANegativeSeatIsTheOwnOneWhereTheTableSaysSoEvenWhileWatching) {
+    cardtable::TableData table = Pair();
+    table.mySeat = -1;
+    TwoSeatTable& duo = Open(table);
+    duo.balanceChanged(-1, 5000, 0);
+    EXPECT_EQ(duo.PlayerAt(0)->ChipBalance(), 5000);
+}
+
+TEST_F(CardTableSessionTests, AKickWritesTheTablesOwnPlace) {
+    Open(Pair());
+    Push("KICK_PLAYER", [](Frame& f) { cardtable::WriteKick(f, 2, "Hết giờ"); });
+    EXPECT_EQ(core::SessionState::CurrentPlace, "DuoK");
+    EXPECT_TRUE(ArrivedInTableList());
+}
+
+} // namespace
