@@ -3,6 +3,8 @@
 #include "app/StartScene.h"
 #include "games/GamePopupTemplates.h"
 #include "lobby/lobby/LobbyScene.h"
+#include "lobby/tables/PlaceholderTableScenes.h"
+#include "lobby/tables/TableListScene.h"
 #include "shell/dock/MiniGameDockPrefab.h"
 #include "shell/l10n/LanguageManagerTemplate.h"
 #include "shell/l10n/SelectLanguagePopup.h"
@@ -24,6 +26,8 @@ void RegisterScenesAndPrefabs() {
     shop::RegisterPopups();
     lobby::RegisterLobbyScene();
     shell::RegisterSelectLanguagePopup();
+    lobby::RegisterTableListScene();
+    lobby::RegisterPlaceholderTableScenes(); // last: only where no game has its table scene yet
 }
 
 void RegisterServiceTemplates() {
