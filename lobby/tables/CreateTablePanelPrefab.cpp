@@ -69,6 +69,9 @@ SliderParts BuildSlider(Node& group, float maxValue) {
     Node& tail = Shape(bubble, "Tail", kBubble, {-62, -30}, {26, 26}, 4).GetNode();
     tail.Rect().SetRotationZ(45);
     ui::Text& value = Label(bubble, "Value", "", 34, kBubbleText, {0, 0}, {180, 60});
+    // As at the slider's first value: right of the handle, mirrored, its text mirrored back.
+    bubble.Rect().SetLocalScale({-1, 1, 1});
+    value.GetNode().Rect().SetLocalScale({-1, 1, 1});
     return {&slider, &bubble, &value};
 }
 

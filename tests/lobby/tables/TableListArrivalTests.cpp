@@ -2,6 +2,7 @@
 
 #include "platform/ui/Slider.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ struct ArrivalCase {
     const char* place;
     Names road;
 };
+void PrintTo(const ArrivalCase& c, std::ostream* os) {
+    *os << c.place;
+}
 
 class TableListArrivalByPlaceTests : public tablestest::TableListFixture,
                                      public testing::WithParamInterface<ArrivalCase> {};

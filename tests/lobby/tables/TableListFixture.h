@@ -40,6 +40,35 @@ struct Row {
     bool locked = false;
 };
 
+using RulePairs = std::vector<std::pair<std::string, std::string>>;
+
+// A rule list as "CREATE_RULE" carries it after the bet index: the count (the number of pairs unless given), then
+// the key and value pairs.
+inline std::vector<std::uint8_t> Rules(const RulePairs& pairs, int count = -1) {
+    Frame frame(0);
+    frame.Byte(count < 0 ? static_cast<int>(pairs.size()) : count);
+    for (const auto& [key, value] : pairs) {
+        frame.Ascii(key).Unicode(value);
+    }
+    const std::vector<std::uint8_t>& bytes = frame.Bytes();
+    return {bytes.begin() + 2, bytes.end()};
+}
+inline std::vector<std::uint8_t> SeatRules(const char* seats) {
+    return Rules({{"formattedName", ""}, {"password", ""}, {"maxNumberOfSlot", seats}});
+}
+inline std::vector<std::uint8_t> MaxBetRules(const char* step) {
+    return Rules({{"formattedName", ""}, {"maxBet", step}, {"password", ""}});
+}
+inline std::vector<std::uint8_t> NameAndPasswordRules() {
+    return Rules({{"formattedName", ""}, {"password", ""}});
+}
+// The whole "CREATE_RULE" frame of a bet index and its rules.
+inline std::vector<std::uint8_t> CreateRuleFrame(int betIndex, const std::vector<std::uint8_t>& rules) {
+    std::vector<std::uint8_t> frame = Frame(Code("CREATE_RULE")).Byte(betIndex).Bytes();
+    frame.insert(frame.end(), rules.begin(), rules.end());
+    return frame;
+}
+
 // The table list on the overlay, with a client signed in on the scripted loopback server, which answers the
 // place moves and the overlay's path request as the real one does.
 class TableListFixture : public overlaytest::OverlayFixture {
@@ -51,6 +80,8 @@ protected:
         shell::PopupManager::Instance();
         core::SessionState::UserName = "khach_demo";
         core::SessionState::Chip = 1000000;
+        sceneLog_ = driver.GetEngine().Scenes().sceneLoaded.Connect(
+            [this](const std::string& name) { loadedScenes.push_back(name); });
     }
 
     // Scripts every place move and path request to be answered at once.
@@ -137,11 +168,17 @@ protected:
 
     static std::vector<std::uint8_t> Bytes(const Frame& frame) { return frame.Bytes(); }
 
+    // Every scene loaded since the fixture began, in order.
+    std::vector<std::string> loadedScenes;
+
     // The table scene once the load has happened, or the table list's name while it is still shown.
     const std::string& ActiveScene() const { return engine::Scenes::ActiveName(); }
     bool UntilScene(const std::string& name) {
         return Until([&] { return engine::Scenes::ActiveName() == name; });
     }
+
+private:
+    engine::Connection sceneLog_;
 };
 
 } // namespace tablestest
