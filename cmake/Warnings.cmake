@@ -5,6 +5,12 @@ if(CASINO_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(CASINO_TSAN)
+    # -Wno-tsan: Asio's fences are not seen by the sanitizer; its own mutexes order what they guard.
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
+    add_link_options(-fsanitize=thread)
+endif()
+
 # The fuzz targets link libFuzzer themselves; everything they link is built with coverage and the sanitizers,
 # so the fuzzer is guided through, and stops at faults in, the libraries as well. The function-type check of
 # UBSan is left out: with coverage counters clang 14 cannot assemble some coroutine code ("Cannot represent a

@@ -21,6 +21,7 @@
 #include <atomic>
 #include <deque>
 #include <exception>
+#include <latch>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -500,7 +501,14 @@ void WebSocket::Open() {
     if (impl_->started.exchange(true))
         return;
     impl_->Post([impl = impl_.get()] { impl->connection->Start(); });
-    thread_ = std::thread([impl = impl_] { impl->Run(); });
+    // The thread waits until thread_ holds it: its first event may destroy this object, and the destructor reads
+    // thread_. Nothing of this object is touched after the release.
+    auto assigned = std::make_shared<std::latch>(1);
+    thread_ = std::thread([impl = impl_, assigned] {
+        assigned->wait();
+        impl->Run();
+    });
+    assigned->count_down();
 }
 
 void WebSocket::Send(std::vector<uint8_t> frame) {
