@@ -316,6 +316,12 @@ private:
         ws_->read_message_max(options_.maxMessageSize);
         ws_->set_option(websocket::stream_base::decorator(
             [agent = userAgent_](websocket::request_type& request) { request.set(http::field::user_agent, agent); }));
+        // The end is the peer's close frame, not the TCP close after it: a server that keeps TCP open would
+        // otherwise hold the reading step until a timer breaks the socket and the close code is lost.
+        ws_->control_callback([this](websocket::frame_type kind, beast::string_view) {
+            if (kind == websocket::frame_type::close)
+                EndWithPeerReason();
+        });
         ws_->async_handshake(upgradeAnswer_, url_.HostHeader(), url_.target, [this](error_code ec) { OnUpgrade(ec); });
     }
 
@@ -371,6 +377,10 @@ private:
             Abort();
             return shared_.EndWithError("a message was larger than " + std::to_string(options_.maxMessageSize) +
                                         " bytes");
+        }
+        if (ec == websocket::condition::protocol_violation) {
+            Abort();
+            return shared_.EndWithError("the server broke the WebSocket protocol: " + ConnectionErrorText(ec));
         }
         Fail("connection lost", ec);
     }

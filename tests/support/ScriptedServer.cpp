@@ -7,6 +7,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
@@ -15,11 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 #include <type_traits>
 
@@ -38,7 +41,7 @@ constexpr auto kHandshakeTimeout = std::chrono::seconds(10);
 
 // One thing the server does on a connection; they run in order, one at a time.
 struct Action {
-    enum class Kind { Send, Close, Silent, Drop };
+    enum class Kind { Send, Close, Silent, Drop, Raw, CloseKeepingTcp };
     Kind kind = Kind::Send;
     ScriptedServer::Bytes bytes;
     bool text = false;
@@ -59,6 +62,17 @@ Action KindAction(Action::Kind kind, uint16_t code = 1000, std::string reason = 
     action.code = code;
     action.reason = std::move(reason);
     return action;
+}
+
+// A close frame as a server sends it (unmasked), for writing beneath the WebSocket layer.
+ScriptedServer::Bytes CloseFrame(uint16_t code, const std::string& reason) {
+    ScriptedServer::Bytes frame(4 + reason.size());
+    frame[0] = 0x88; // FIN, close
+    frame[1] = static_cast<uint8_t>(2 + reason.size());
+    frame[2] = static_cast<uint8_t>(code >> 8);
+    frame[3] = static_cast<uint8_t>(code & 0xFF);
+    std::copy(reason.begin(), reason.end(), frame.begin() + 4);
+    return frame;
 }
 
 // The server side of one client connection.
@@ -255,6 +269,19 @@ private:
             silent_ = true;
             Tcp().cancel(); // ends the pending WebSocket read, which then drains
             busy_ = false;
+            break;
+        case Action::Kind::Raw:
+            outgoing_ = std::move(action.bytes);
+            asio::async_write(ws_.next_layer(), asio::buffer(outgoing_),
+                              [self = Self()](error_code, size_t) { self->Done(); });
+            break;
+        case Action::Kind::CloseKeepingTcp:
+            // Silent first, so the client's answering close frame is drained unread and never answered.
+            silent_ = true;
+            Tcp().cancel();
+            outgoing_ = CloseFrame(action.code, action.reason);
+            asio::async_write(ws_.next_layer(), asio::buffer(outgoing_),
+                              [self = Self()](error_code, size_t) { self->busy_ = false; });
             break;
         case Action::Kind::Drop:
             error_code ignored;
@@ -537,6 +564,21 @@ void ScriptedServer::GoSilent() {
 
 void ScriptedServer::Drop() {
     impl_->ActOnCurrent([] { return KindAction(Action::Kind::Drop); });
+}
+
+void ScriptedServer::SendRaw(Bytes bytes) {
+    impl_->ActOnCurrent([bytes = std::move(bytes)] {
+        Action action = SendAction(bytes);
+        action.kind = Action::Kind::Raw;
+        return action;
+    });
+}
+
+void ScriptedServer::CloseKeepingTcp(uint16_t code, std::string reason) {
+    if (reason.size() > 123)
+        throw std::invalid_argument("a close reason has room for 123 bytes");
+    impl_->ActOnCurrent(
+        [code, reason = std::move(reason)] { return KindAction(Action::Kind::CloseKeepingTcp, code, reason); });
 }
 
 std::vector<ScriptedServer::Bytes> ScriptedServer::Received() const {

@@ -83,6 +83,10 @@ public:
     void GoSilent();
     // Resets the TCP connection without a closing handshake.
     void Drop();
+    // Writes the bytes beneath the WebSocket framing, as they are (a broken frame, say).
+    void SendRaw(Bytes bytes);
+    // Sends a close frame, then neither answers nor closes TCP: only the client can end the connection.
+    void CloseKeepingTcp(uint16_t code, std::string reason = {});
 
     std::vector<Bytes> Received() const;
     std::vector<Bytes> ReceivedWithCode(uint16_t code) const;

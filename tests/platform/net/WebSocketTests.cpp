@@ -95,6 +95,42 @@ TEST_F(WebSocketTests, ServerCloseCodeAndReasonReachOnClosed) {
     EXPECT_FALSE(socket->IsOpen());
 }
 
+TEST_F(WebSocketTests, AServerThatClosesButKeepsTcpOpenEndsAsClosedWithItsCodeAndReason) {
+    ScriptedServer server;
+    auto socket = Connect(server.Url());
+    ASSERT_TRUE(recorder.WaitOpen());
+    server.CloseKeepingTcp(4002, "bảo trì");
+    ASSERT_TRUE(recorder.WaitEnded());
+    EXPECT_EQ(Closed(), std::make_pair(uint16_t{4002}, std::string("bảo trì")));
+    EXPECT_FALSE(Error());
+    EXPECT_FALSE(socket->IsOpen());
+}
+
+TEST_F(WebSocketTests, ABrokenFrameFromTheServerIsAProtocolViolationWithItsOwnText) {
+    struct Case {
+        Bytes raw;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{0x83, 0x00}, "illegal opcode"},            // opcode 3 is reserved
+        {{0xC2, 0x00}, "illegal reserved bits"},     // RSV1 without an extension that uses it
+        {{0x82, 0x80, 1, 2, 3, 4}, "masked"},        // a server never masks
+        {{0x89, 0x7E, 0x00, 0x80}, "control frame"}, // a ping longer than 125 bytes
+    };
+    for (const Case& c : cases) {
+        ScriptedServer server;
+        nettest::WebSocketEventRecorder local;
+        net::WebSocket socket(server.Url(), {}, local.Events());
+        socket.Open();
+        ASSERT_TRUE(local.WaitOpen());
+        server.SendRaw(c.raw);
+        ASSERT_TRUE(local.WaitEnded()) << c.says;
+        std::string error = local.Get([](auto& r) { return r.error.value_or("(closed)"); });
+        EXPECT_THAT(error, HasSubstr("the server broke the WebSocket protocol")) << c.says;
+        EXPECT_THAT(error, HasSubstr(c.says));
+    }
+}
+
 TEST_F(WebSocketTests, ClientCloseSendsQueuedFramesFirstAndEndsWithOnClosed) {
     ScriptedServer server;
     auto socket = Connect(server.Url());
