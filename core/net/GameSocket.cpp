@@ -67,6 +67,7 @@ struct GameSocket::State : std::enable_shared_from_this<State> {
     explicit State(std::string address) : url(std::move(address)) {}
 
     const std::string url;
+    std::size_t receiveBound = net::WebSocketOptions{}.maxHeldBytes; // main thread
 
     mutable std::mutex mutex;
     std::unique_ptr<net::WebSocket> webSocket;
@@ -85,7 +86,7 @@ struct GameSocket::State : std::enable_shared_from_this<State> {
     void OnOpen(std::uint64_t forGeneration);
     void OnEnded(std::uint64_t forGeneration, bool error, std::uint16_t code, const std::string& text);
     void OnText(std::uint64_t forGeneration, const std::string& text);
-    void OnBinary(std::uint64_t forGeneration, std::vector<std::uint8_t> frame);
+    void OnBinary(std::uint64_t forGeneration, std::vector<std::uint8_t> frame, net::ReceiveCredit credit);
 
     std::unique_ptr<net::WebSocket> TakeWebSocket();
 
@@ -105,9 +106,9 @@ net::WebSocketEvents GameSocket::State::EventsOf(std::uint64_t forGeneration) {
         if (auto self = weak.lock())
             self->OnEnded(forGeneration, false, code, reason);
     };
-    events.onBinary = [weak, forGeneration](std::vector<std::uint8_t> frame) {
+    events.onBinary = [weak, forGeneration](std::vector<std::uint8_t> frame, net::ReceiveCredit credit) {
         if (auto self = weak.lock())
-            self->OnBinary(forGeneration, std::move(frame));
+            self->OnBinary(forGeneration, std::move(frame), std::move(credit));
     };
     events.onText = [weak, forGeneration](std::string text) {
         if (auto self = weak.lock())
@@ -133,6 +134,7 @@ void GameSocket::State::Open() {
     options.keepAlivePings = true;
     options.idleTimeout = kCloseAfterSilence;
     options.proxy = net::HttpSettings::Proxy();
+    options.maxHeldBytes = receiveBound;
 
     std::unique_ptr<net::WebSocket> abandoned;
     Posts posts;
@@ -293,7 +295,8 @@ void GameSocket::State::OnText(std::uint64_t forGeneration, const std::string& t
     engine::Log::Info("A message received: " + ForLog(text));
 }
 
-void GameSocket::State::OnBinary(std::uint64_t forGeneration, std::vector<std::uint8_t> frame) {
+void GameSocket::State::OnBinary(std::uint64_t forGeneration, std::vector<std::uint8_t> frame,
+                                 net::ReceiveCredit credit) {
     {
         std::lock_guard lock(mutex);
         if (!IsCurrentLocked(forGeneration)) {
@@ -301,6 +304,8 @@ void GameSocket::State::OnBinary(std::uint64_t forGeneration, std::vector<std::u
         }
     }
     Receive(std::move(frame));
+    // The frame counts against the connection's bound until the main thread has run what it posted for it.
+    Loom::QueueOnMainThread([credit = std::move(credit)] {});
 }
 
 std::unique_ptr<net::WebSocket> GameSocket::State::TakeWebSocket() {
@@ -364,6 +369,10 @@ void GameSocket::RemoveHandler(const std::vector<std::uint8_t>& frame) {
     std::string key = KeyOfFrame(frame);
     std::lock_guard lock(state_->mutex);
     state_->pushHandlers.erase(key);
+}
+
+void GameSocket::SetReceiveBound(std::size_t bytes) {
+    state_->receiveBound = bytes;
 }
 
 const std::string& GameSocket::Address() const {

@@ -3,6 +3,7 @@
 #include "core/net/IncomingMessage.h"
 #include "platform/engine/Routine.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -68,6 +69,9 @@ public:
     void CloseForLogout();
 
     const std::string& Address() const;
+    // Received bytes that may wait for the main thread (32 MiB unless set) before the connection stops reading
+    // until the main thread catches up; nothing is lost meanwhile. From the next Connect on.
+    void SetReceiveBound(std::size_t bytes);
 
     // The receive path of one binary frame; any thread. The connection calls it; so do the tests and the fuzzer.
     void ReceiveFrame(std::vector<std::uint8_t> frame);

@@ -113,6 +113,7 @@ struct ScriptedServer::Impl {
     void Accept();
     void OnUpgraded(const std::shared_ptr<Link>& link, std::string userAgent);
     void OnEnded();
+    void OnSent();
     void OnFrame(const std::shared_ptr<Link>& link, Bytes frame);
     void OnText(std::string text);
     std::shared_ptr<Rule::Script> TakeRule(uint16_t code);
@@ -133,6 +134,7 @@ struct ScriptedServer::Impl {
     std::string userAgent;
     int connections = 0;
     int live = 0;
+    size_t sent = 0;
     std::deque<std::shared_ptr<Rule::Script>> rules;
     std::deque<Rule> handles;
 
@@ -259,7 +261,11 @@ private:
         case Action::Kind::Send:
             outgoing_ = std::move(action.bytes);
             ws_.text(action.text);
-            ws_.async_write(asio::buffer(outgoing_), [self = Self()](error_code, size_t) { self->Done(); });
+            ws_.async_write(asio::buffer(outgoing_), [self = Self()](error_code ec, size_t) {
+                if (!ec)
+                    self->server_.OnSent();
+                self->Done();
+            });
             break;
         case Action::Kind::Close:
             ws_.async_close(websocket::close_reason(static_cast<websocket::close_code>(action.code), action.reason),
@@ -366,6 +372,11 @@ void ScriptedServer::Impl::OnEnded() {
     std::lock_guard lock(mutex);
     --live;
     changed.notify_all();
+}
+
+void ScriptedServer::Impl::OnSent() {
+    std::lock_guard lock(mutex);
+    ++sent;
 }
 
 void ScriptedServer::Impl::OnText(std::string text) {
@@ -602,6 +613,11 @@ std::vector<std::string> ScriptedServer::ReceivedTexts() const {
 std::string ScriptedServer::UserAgent() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->userAgent;
+}
+
+size_t ScriptedServer::MessagesSent() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->sent;
 }
 
 int ScriptedServer::Connections() const {

@@ -93,6 +93,8 @@ public:
     std::vector<std::string> ReceivedTexts() const;
     // The User-Agent of the latest upgrade request.
     std::string UserAgent() const;
+    // Messages written out whole so far (replies, pushes, texts), over every connection.
+    size_t MessagesSent() const;
     // Upgrades accepted so far.
     int Connections() const;
     bool IsClientConnected() const;

@@ -276,6 +276,39 @@ TEST_F(WebSocketTests, ManySendsFromTwoThreadsArriveWholeAndInPerThreadOrder) {
     }
 }
 
+// An owner that holds its messages' credits (a stalled main thread) stops the reading at the bound; TCP then
+// holds the server back. Waiting well past the idle timeout costs nothing, and once the credits come back every
+// message arrives, in order.
+TEST_F(WebSocketTests, ReadingRestsAtTheHeldBoundAndGoesOnAsCreditsComeBack) {
+    constexpr int kMessages = 300;
+    ScriptedServer server;
+    net::WebSocketOptions options;
+    options.maxHeldBytes = 16 * 1024;
+    options.idleTimeout = std::chrono::milliseconds(300);
+    recorder.holdCredits = true;
+    auto socket = Connect(server.Url(), options);
+    ASSERT_TRUE(recorder.WaitOpen());
+    for (int i = 0; i < kMessages; ++i)
+        server.Push(Frame(kBalanceChanged).Int(i).Raw(Bytes(1000, 0x5A)));
+
+    ASSERT_TRUE(recorder.WaitBinaries(1));
+    size_t cost = recorder.Get([](auto& r) { return r.credits.front().Bytes(); });
+    EXPECT_GT(cost, Binaries().front().size()) << "a message also counts for its bookkeeping";
+    size_t atTheBound = (options.maxHeldBytes + cost - 1) / cost;
+    ASSERT_TRUE(recorder.WaitBinaries(atTheBound));
+    EXPECT_FALSE(recorder.WaitBinaries(atTheBound + 1, std::chrono::milliseconds(1000)));
+    EXPECT_EQ(Binaries().size(), atTheBound);
+    EXPECT_TRUE(socket->IsOpen()) << Error().value_or("");
+
+    recorder.Get([](auto& r) { return r.holdCredits = false; });
+    recorder.ReleaseCredits();
+    ASSERT_TRUE(recorder.WaitBinaries(kMessages)) << Binaries().size();
+    std::vector<Bytes> got = Binaries();
+    for (int i = 0; i < kMessages; ++i)
+        EXPECT_EQ(got[i], Frame(kBalanceChanged).Int(i).Raw(Bytes(1000, 0x5A)).Bytes()) << i;
+    EXPECT_FALSE(Error());
+}
+
 TEST_F(WebSocketTests, UserAgentReachesTheServerWithoutLineBreaks) {
     struct Case {
         std::string given;
@@ -302,10 +335,10 @@ TEST_F(WebSocketTests, DestroyedWebSocketDeliversNoEvents) {
     std::atomic<int> late{0};
     net::WebSocketEvents events = recorder.Events();
     auto onBinary = events.onBinary;
-    events.onBinary = [&, onBinary](Bytes frame) {
+    events.onBinary = [&, onBinary](Bytes frame, net::ReceiveCredit credit) {
         if (destroyed)
             ++late;
-        onBinary(std::move(frame));
+        onBinary(std::move(frame), std::move(credit));
     };
     events.onClosed = [&](uint16_t, std::string) { late += destroyed ? 1 : 0; };
     events.onError = [&](std::string) { late += destroyed ? 1 : 0; };
