@@ -15,7 +15,21 @@ namespace {
 using coretest::Header;
 using testsupport::Frame;
 
-class GameSocketLoadTests : public coretest::GameSocketFixture {};
+class GameSocketLoadTests : public coretest::GameSocketFixture {
+protected:
+    // Counts the pushes of "TAIXIU.UPDATE_POT", each carrying its index first, and those out of order.
+    void CountPushesInOrder() {
+        socket->AddHandler(Header("TAIXIU.UPDATE_POT"), [this](core::IncomingMessage& push) {
+            if (push.ReadInt() != handled) {
+                ++outOfOrder;
+            }
+            ++handled;
+        });
+    }
+
+    int handled = 0;
+    int outOfOrder = 0;
+};
 
 // The server pushes as fast as it can while the client ticks: every push is handled, in order, and the queue
 // between the network thread and the frame loop empties again.
@@ -23,14 +37,7 @@ TEST_F(GameSocketLoadTests, AHundredThousandPushesArriveWholeAndInOrder) {
     constexpr int kPushes = 100000;
     Make();
     ASSERT_TRUE(Connect());
-    int handled = 0;
-    int outOfOrder = 0;
-    socket->AddHandler(Header("TAIXIU.UPDATE_POT"), [&](core::IncomingMessage& push) {
-        if (push.ReadInt() != handled) {
-            ++outOfOrder;
-        }
-        ++handled;
-    });
+    CountPushesInOrder();
 
     std::atomic<bool> pushed{false};
     std::thread pusher([&] {
@@ -67,14 +74,7 @@ TEST_F(GameSocketLoadTests, AFloodAgainstAStalledMainThreadIsHeldBackAndLosesNot
     Make();
     socket->SetReceiveBound(kBound);
     ASSERT_TRUE(Connect());
-    int handled = 0;
-    int outOfOrder = 0;
-    socket->AddHandler(Header("TAIXIU.UPDATE_POT"), [&](core::IncomingMessage& push) {
-        if (push.ReadInt() != handled) {
-            ++outOfOrder;
-        }
-        ++handled;
-    });
+    CountPushesInOrder();
 
     const std::vector<std::uint8_t> payload(kPayload, 0x5A);
     for (int i = 0; i < kPushes; ++i) {
