@@ -14,13 +14,14 @@ build: deps
 	@cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# Without a display the client draws offscreen for a few seconds and leaves a screenshot of its last frame.
+# The client plays against the demo peer on a loopback port (ARGS="--server wss://…" reaches a real server).
+# Without a display it draws offscreen for a few seconds and leaves a screenshot of its last frame.
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-		./$(BUILD)/app/casino $(ARGS); \
+		bash scripts/run-with-demo-peer.sh $(BUILD) $(ARGS); \
 	else \
 		echo "No display found: running offscreen for 3 seconds."; \
-		./$(BUILD)/app/casino --seconds 3 --screenshot $(BUILD)/screenshot.png $(ARGS); \
+		bash scripts/run-with-demo-peer.sh $(BUILD) --seconds 3 --screenshot $(BUILD)/screenshot.png $(ARGS); \
 	fi
 
 test: build

@@ -2,6 +2,7 @@
 
 #include "casino/BuildSettings.h"
 #include "core/net/ServerAddress.h"
+#include "core/util/FlagReader.h"
 #include "platform/net/WebSocketUrl.h"
 
 #include <cmath>
@@ -68,20 +69,16 @@ std::string Usage() {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     AppSettings settings = Defaults();
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        std::string flag = arguments[i];
-        std::optional<std::string> inlineValue;
-        if (size_t equals = flag.find('='); flag.rfind("--", 0) == 0 && equals != std::string::npos) {
-            inlineValue = flag.substr(equals + 1);
-            flag.resize(equals);
-        }
+    core::FlagReader flags(arguments);
+    while (flags.Next()) {
+        const std::string& flag = flags.Flag();
         if (flag == "--help" || flag == "-h") {
             CommandLine line;
             line.help = true;
             return line;
         }
         if (flag == "--headless") {
-            if (inlineValue) {
+            if (flags.HasInlineValue()) {
                 return Wrong("--headless takes no value");
             }
             settings.headless = true;
@@ -92,10 +89,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (!takesValue) {
             return Wrong("unknown argument: " + flag);
         }
-        if (!inlineValue && i + 1 >= arguments.size()) {
+        std::optional<std::string> taken = flags.TakeValue();
+        if (!taken) {
             return Wrong(flag + " needs a value");
         }
-        std::string value = inlineValue ? *inlineValue : arguments[++i];
+        std::string value = *taken;
         if (flag == "--server") {
             std::string problem;
             if (!net::WebSocketUrl::Parse(value, &problem)) {

@@ -10,6 +10,7 @@ packages=(
     fonts-dejavu-core
     libsqlite3-dev
     libsecret-1-dev
+    nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
 )

@@ -15,11 +15,12 @@ RectTransform::ParentSpace RectTransform::Parent() const {
     return {canvas, {0, 0}};
 }
 
-void RectTransform::Stretch() {
+RectTransform& RectTransform::Stretch() {
     anchorMin_ = {0, 0};
     anchorMax_ = {1, 1};
     sizeDelta_ = {0, 0};
     anchoredPosition_ = {0, 0};
+    return *this;
 }
 
 Vec2 RectTransform::OffsetMin() const {
@@ -30,16 +31,18 @@ Vec2 RectTransform::OffsetMax() const {
     return anchoredPosition_ + Vec2::Scale(sizeDelta_, Vec2{1 - pivot_.x, 1 - pivot_.y});
 }
 
-void RectTransform::SetOffsetMin(Vec2 v) {
+RectTransform& RectTransform::SetOffsetMin(Vec2 v) {
     Vec2 offset = v - OffsetMin();
     sizeDelta_ -= offset;
     anchoredPosition_ += Vec2::Scale(offset, Vec2{1 - pivot_.x, 1 - pivot_.y});
+    return *this;
 }
 
-void RectTransform::SetOffsetMax(Vec2 v) {
+RectTransform& RectTransform::SetOffsetMax(Vec2 v) {
     Vec2 offset = v - OffsetMax();
     sizeDelta_ += offset;
     anchoredPosition_ += Vec2::Scale(offset, pivot_);
+    return *this;
 }
 
 Vec2 RectTransform::Size() const {
@@ -47,9 +50,10 @@ Vec2 RectTransform::Size() const {
     return Vec2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
 }
 
-void RectTransform::SetSize(Vec2 size) {
+RectTransform& RectTransform::SetSize(Vec2 size) {
     Vec2 parentSize = Parent().size;
     sizeDelta_ = size - Vec2::Scale(parentSize, anchorMax_ - anchorMin_);
+    return *this;
 }
 
 Rect RectTransform::LocalRect() const {
@@ -64,10 +68,11 @@ Vec3 RectTransform::LocalPosition() const {
     return {position.x, position.y, localZ_};
 }
 
-void RectTransform::SetLocalPosition(Vec3 p) {
+RectTransform& RectTransform::SetLocalPosition(Vec3 p) {
     Vec3 current = LocalPosition();
     anchoredPosition_ += Vec2{p.x - current.x, p.y - current.y};
     localZ_ = p.z;
+    return *this;
 }
 
 Affine2 RectTransform::LocalMatrix() const {
@@ -94,14 +99,14 @@ Vec3 RectTransform::WorldPosition() const {
     return {p.x, p.y, z};
 }
 
-void RectTransform::SetWorldPosition(Vec3 p) {
+RectTransform& RectTransform::SetWorldPosition(Vec3 p) {
     Vec2 local = p.XY();
     float parentZ = 0;
     if (Node* parent = owner_.Parent()) {
         local = parent->Rect().WorldToLocal().Apply(p.XY());
         parentZ = parent->Rect().WorldPosition().z;
     }
-    SetLocalPosition({local.x, local.y, p.z - parentZ});
+    return SetLocalPosition({local.x, local.y, p.z - parentZ});
 }
 
 Vec2 RectTransform::LossyScale() const {

@@ -21,44 +21,71 @@ public:
     Vec2 Pivot() const { return pivot_; }
     Vec2 AnchoredPosition() const { return anchoredPosition_; }
     Vec2 SizeDelta() const { return sizeDelta_; }
-    void SetAnchorMin(Vec2 v) { anchorMin_ = v; }
-    void SetAnchorMax(Vec2 v) { anchorMax_ = v; }
-    void SetAnchors(Vec2 min, Vec2 max) {
+    // The setters return the transform, so a placement reads as one line:
+    //     rect.SetAnchors({0, 1}, {0, 1}).SetPivot({0, 1}).SetAnchoredPosition({40, -40});
+    RectTransform& SetAnchorMin(Vec2 v) {
+        anchorMin_ = v;
+        return *this;
+    }
+    RectTransform& SetAnchorMax(Vec2 v) {
+        anchorMax_ = v;
+        return *this;
+    }
+    RectTransform& SetAnchors(Vec2 min, Vec2 max) {
         anchorMin_ = min;
         anchorMax_ = max;
+        return *this;
     }
-    void SetPivot(Vec2 v) { pivot_ = v; }
-    void SetAnchoredPosition(Vec2 v) { anchoredPosition_ = v; }
-    void SetSizeDelta(Vec2 v) { sizeDelta_ = v; }
+    RectTransform& SetPivot(Vec2 v) {
+        pivot_ = v;
+        return *this;
+    }
+    RectTransform& SetAnchoredPosition(Vec2 v) {
+        anchoredPosition_ = v;
+        return *this;
+    }
+    RectTransform& SetSizeDelta(Vec2 v) {
+        sizeDelta_ = v;
+        return *this;
+    }
 
     // Fills the parent: anchors 0..1, no size delta, no offset.
-    void Stretch();
+    RectTransform& Stretch();
 
     // Offsets of the lower-left and upper-right corners from their anchors.
     Vec2 OffsetMin() const;
     Vec2 OffsetMax() const;
-    void SetOffsetMin(Vec2 v);
-    void SetOffsetMax(Vec2 v);
+    RectTransform& SetOffsetMin(Vec2 v);
+    RectTransform& SetOffsetMax(Vec2 v);
 
     // The node's size in its own units (before scale), and its rectangle relative to its pivot.
     Vec2 Size() const;
-    void SetSize(Vec2 size); // changes the size delta so that Size() becomes `size`
+    RectTransform& SetSize(Vec2 size); // changes the size delta so that Size() becomes `size`
     Rect LocalRect() const;
 
     // Position of the pivot in the parent's space (relative to the parent's pivot), z kept separately.
     Vec3 LocalPosition() const;
-    void SetLocalPosition(Vec3 p);
+    RectTransform& SetLocalPosition(Vec3 p);
 
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    RectTransform& SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        return *this;
+    }
     float RotationZ() const { return rotationZ_; } // degrees, may go beyond 360
     float RotationY() const { return rotationY_; } // degrees, about the vertical axis
-    void SetRotationZ(float degrees) { rotationZ_ = degrees; }
-    void SetRotationY(float degrees) { rotationY_ = degrees; }
+    RectTransform& SetRotationZ(float degrees) {
+        rotationZ_ = degrees;
+        return *this;
+    }
+    RectTransform& SetRotationY(float degrees) {
+        rotationY_ = degrees;
+        return *this;
+    }
 
     // Canvas-space position of the pivot, with the z of the local positions summed.
     Vec3 WorldPosition() const;
-    void SetWorldPosition(Vec3 p);
+    RectTransform& SetWorldPosition(Vec3 p);
     Vec2 LossyScale() const;
     float WorldRotationZ() const;
 

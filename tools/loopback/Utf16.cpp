@@ -1,8 +1,8 @@
-#include "tests/support/Utf16.h"
+#include "tools/loopback/Utf16.h"
 
 #include <stdexcept>
 
-namespace testsupport {
+namespace loopback {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -13,16 +13,16 @@ char32_t NextCodePoint(std::string_view s, size_t& i) {
     unsigned char lead = byte(i);
     size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
     if (length == 0 || i + length > s.size())
-        throw std::invalid_argument("invalid UTF-8 in a test frame");
+        throw std::invalid_argument("invalid UTF-8 in a frame text");
     char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
     for (size_t k = 1; k < length; ++k) {
         if ((byte(i + k) & 0xC0) != 0x80)
-            throw std::invalid_argument("invalid UTF-8 in a test frame");
+            throw std::invalid_argument("invalid UTF-8 in a frame text");
         cp = (cp << 6) | (byte(i + k) & 0x3F);
     }
     static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
     if (cp < kSmallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        throw std::invalid_argument("invalid UTF-8 in a test frame");
+        throw std::invalid_argument("invalid UTF-8 in a frame text");
     i += length;
     return cp;
 }
@@ -83,4 +83,4 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
     return out;
 }
 
-} // namespace testsupport
+} // namespace loopback

@@ -1,10 +1,10 @@
-#include "tests/support/FrameReader.h"
+#include "tools/loopback/FrameReader.h"
 
-#include "tests/support/Utf16.h"
+#include "tools/loopback/Utf16.h"
 
 #include <utility>
 
-namespace testsupport {
+namespace loopback {
 
 FrameReader::FrameReader(std::vector<uint8_t> frame) : frame_(std::move(frame)) {
     if (frame_.size() < 2)
@@ -79,4 +79,4 @@ std::vector<std::string> FrameReader::StringList() {
     return items;
 }
 
-} // namespace testsupport
+} // namespace loopback

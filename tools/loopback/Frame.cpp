@@ -1,10 +1,10 @@
-#include "tests/support/Frame.h"
+#include "tools/loopback/Frame.h"
 
-#include "tests/support/Utf16.h"
+#include "tools/loopback/Utf16.h"
 
 #include <stdexcept>
 
-namespace testsupport {
+namespace loopback {
 
 Frame::Frame(uint16_t code) : code_(code) {
     BigEndian(code, 2);
@@ -88,4 +88,4 @@ Frame& Frame::Raw(const std::vector<uint8_t>& bytes) {
     return *this;
 }
 
-} // namespace testsupport
+} // namespace loopback

@@ -1,0 +1,166 @@
+#include "tools/demopeer/Scenario.h"
+#include "tools/demopeer/ScenarioError.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// The reply of a one-rule scenario whose reply holds `fields`, after its code and status byte.
+Bytes ReplyFields(const std::string& fields) {
+    demopeer::Scenario scenario =
+        demopeer::Scenario::Parse(R"({"rules": [{"on": "PING", "reply": [)" + fields + "]}]}", "test.json");
+    loopback::Frame frame(0);
+    demopeer::PeerSession session;
+    scenario.rules.at(0).reply.WriteTo(frame, session);
+    return Bytes(frame.Bytes().begin() + 2, frame.Bytes().end());
+}
+
+struct FieldCase {
+    const char* fields;
+    Bytes bytes;
+};
+
+TEST(Scenario, FieldsAndGeneratorsWriteTheChannelsEncodings) {
+    const FieldCase cases[] = {
+        {R"({"byte": -1}, {"byte": 255}, {"byte": 7})", {0xFF, 0xFF, 0x07}},
+        {R"({"short": 258}, {"short": -2})", {0x01, 0x02, 0xFF, 0xFE}},
+        {R"({"int": -2}, {"int": 4294967295})", {0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {R"({"long": 1})", {0, 0, 0, 0, 0, 0, 0, 1}},
+        {R"({"unicode": "Aé"}, {"unicode": ""})", {0x00, 0x02, 0x00, 0x41, 0x00, 0xE9, 0x00, 0x00}},
+        {R"({"ascii": "abc"}, {"ascii": ""})", {0x03, 0x61, 0x62, 0x63, 0x00}},
+        {R"({"bytes": [-1, 7]})", {0x00, 0x02, 0xFF, 0x07}},
+        {R"({"strings": ["A", ""]})", {0x00, 0x02, 0x00, 0x01, 0x00, 0x41, 0x00, 0x00}},
+        {R"({"bets": [100, {"amount": 500, "enabled": false}]})",
+         {0x02, 0, 0, 0, 0x64, 0, 0, 0x01, 0xF4, 0, 0, 0, 1, 0, 0, 0, 0}},
+        {R"({"tables": [{"id": 3, "name": "B", "bet": 1, "seated": 2, "waiting": true, "type": 5}]})",
+         {0, 0, 0, 1, 0x00, 0x03, 0x00, 0x01, 0x00, 0x42, 0x05, 0x01, 0x02, 0x01, 0x00}},
+        {R"({"pots": {"xx": {"100": 5, "500": 6}}})",
+         {0x01, 0x00, 0x02, 0x00, 0x78, 0x00, 0x78, 0x02, 0, 0, 0, 0x64, 0, 0, 0, 5, 0, 0, 0x01, 0xF4, 0, 0, 0, 6}},
+    };
+    for (const FieldCase& c : cases)
+        EXPECT_EQ(ReplyFields(c.fields), c.bytes) << c.fields;
+}
+
+TEST(Scenario, CurrentPathWritesTheSessionsPlaceLevelByLevel) {
+    demopeer::Scenario scenario = demopeer::Scenario::Parse(
+        R"({"rules": [{"on": "GET_CURRENT_PATH", "reply": [{"currentPath": true}]}]})", "test.json");
+    demopeer::PeerSession session;
+    session.place = {"Lobby", "0"};
+    loopback::Frame frame(0);
+    scenario.rules[0].reply.WriteTo(frame, session);
+    Bytes expected = {0x00, 0x00, 0x02, 0x05, 'L', 'o', 'b', 'b', 'y'}; // code 0, two levels, the first one
+    Bytes lobby = {0x05, 'L', 'o', 'b', 'b', 'y', 0x00, 0x05, 0, 'L', 0, 'o', 0, 'b', 0, 'b', 0, 'y', 0x01, '0'};
+    Bytes zone = {0x01, '0', 0x00, 0x01, 0x00, '0', 0x00}; // code, title, no next level
+    expected.insert(expected.end(), lobby.begin(), lobby.end());
+    expected.insert(expected.end(), zone.begin(), zone.end());
+    expected.insert(expected.end(), 4 + 3 * 8 + 1, 0x00); // an int, three longs and a byte the client skips
+    EXPECT_EQ(frame.Bytes(), expected);
+}
+
+TEST(Scenario, RulesKeepTheirAnswersPlaceMovesAndSteps) {
+    demopeer::Scenario scenario = demopeer::Scenario::Parse(R"({
+  "name": "Road",
+  "rules": [
+    {"on": "LOGIN_EX", "refuse": "Sai mật khẩu", "status": 3, "times": 2},
+    {"on": 1020, "place": {"to": "Lobby"},
+     "then": [{"push": "ALERT", "fields": [{"unicode": "x"}]}, {"after": 250, "close": 4000, "reason": "bye"}]},
+    {"on": "ENTER_CHILD_PLACE", "reply": [], "place": "child"}
+  ]
+})",
+                                                            "road.json");
+    ASSERT_EQ(scenario.rules.size(), 3u);
+    EXPECT_EQ(scenario.name, "Road");
+    const demopeer::Rule& refusal = scenario.rules[0];
+    EXPECT_EQ(refusal.code, 601);
+    EXPECT_EQ(refusal.line, 4);
+    EXPECT_EQ(refusal.answer, demopeer::Rule::Answer::Refuse);
+    EXPECT_EQ(refusal.refusal, "Sai mật khẩu");
+    EXPECT_EQ(refusal.status, 3);
+    EXPECT_EQ(refusal.times, 2);
+    const demopeer::Rule& quickPlay = scenario.rules[1];
+    EXPECT_EQ(quickPlay.code, 1020);
+    EXPECT_EQ(quickPlay.answer, demopeer::Rule::Answer::None);
+    EXPECT_EQ(quickPlay.place.kind, demopeer::PlaceChange::Kind::FixedPath);
+    ASSERT_EQ(quickPlay.then.size(), 2u);
+    EXPECT_EQ(quickPlay.then[0].code, 303);
+    EXPECT_EQ(quickPlay.then[1].kind, demopeer::Step::Kind::Close);
+    EXPECT_EQ(quickPlay.then[1].after, std::chrono::milliseconds(250));
+    EXPECT_EQ(quickPlay.then[1].closeCode, 4000);
+    EXPECT_EQ(scenario.rules[2].place.kind, demopeer::PlaceChange::Kind::Child);
+}
+
+struct BadCase {
+    const char* text;
+    int line;
+    const char* field;
+    const char* problem; // a part of the message
+};
+
+TEST(Scenario, ABadScenarioIsReportedAtItsLineAndField) {
+    const BadCase cases[] = {
+        {"{\n \"rules\": [\n  {\"on\": \"PING\",}\n ]\n}", 3, "", "syntax error"},
+        {"{\n \"name\": \"x\"\n}", 1, "", "needs the key \"rules\""},
+        {"{\n \"rules\": [\n  {\"on\": \"LOGINEX\"}\n ]\n}", 3, "rules[0].on", "not a command name"},
+        {"{\n \"rules\": [\n  {\"on\": \"PING\",\n   \"relpy\": []}\n ]\n}", 4, "rules[0].relpy", "not a known key"},
+        {"{\n \"rules\": [\n  {\"on\": \"PING\",\n   \"reply\": [\n    {\"short\": 70000\n    }]}\n ]\n}", 5,
+         "rules[0].reply[0].short", "-32768 to 65535, not 70000"},
+        {"{\"rules\": [{\"on\": \"PING\",\n \"reply\": [{\"ascii\": \"Phỏm\"}]}]}", 2, "rules[0].reply[0].ascii",
+         "use \"unicode\""},
+        {"{\"rules\": [{\"on\": \"PING\",\n \"reply\": [{\"word\": 1}]}]}", 2, "rules[0].reply[0].word",
+         "not a field kind"},
+        {"{\"rules\": [{\"on\": \"PING\",\n \"reply\": [{\"byte\": 1, \"int\": 2}]}]}", 2, "rules[0].reply[0]",
+         "takes one field"},
+        {"{\"rules\": [\n {\"on\": \"PING\", \"reply\": [],\n  \"reply\": []}]}", 3, "rules[0].reply", "appears twice"},
+        {"{\"rules\": [\n {\"on\": \"PING\", \"reply\": [], \"refuse\": \"no\"}]}", 2, "rules[0]", "not both"},
+        {"{\"rules\": [{\"on\": \"PING\",\n \"then\": [{\"after\": 5}]}]}", 2, "rules[0].then[0]", "exactly one"},
+        {"{\"rules\": [{\"on\": \"PING\", \"then\": [\n {\"push\": \"ALERT\", \"fields\": [\n {\"long\": 1.5}]}]}]}", 3,
+         "rules[0].then[0].fields[0].long", "whole number"},
+        {"{\"rules\": [{\"on\": \"PING\", \"reply\": [\n {\"pots\": {\"slot_one\": {\"cent\": 5}}}]}]}", 2,
+         "rules[0].reply[0].pots.slot_one.cent", "not a whole number"},
+        {"{\"rules\": [{\"on\": \"PING\", \"reply\": [\n {\"tables\": [{\"id\": 1}]}]}]}", 2,
+         "rules[0].reply[0].tables[0]", "needs the key \"bet\""},
+        {"{\"rules\": [{\"on\": \"PING\", \"place\":\n \"up\"}]}", 2, "rules[0].place", "takes \"child\""},
+    };
+    for (const BadCase& c : cases) {
+        try {
+            demopeer::Scenario::Parse(c.text, "bad.json");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const demopeer::ScenarioError& e) {
+            EXPECT_EQ(e.line(), c.line) << c.text << "\n" << e.what();
+            EXPECT_EQ(e.field(), c.field) << c.text << "\n" << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).rfind("bad.json:" + std::to_string(c.line) + ": ", 0), 0u) << e.what();
+        }
+    }
+}
+
+TEST(Scenario, ABetListLongerThanItsByteCountIsRefused) {
+    std::string bets;
+    for (int i = 0; i < 128; ++i)
+        bets += (i ? "," : "") + std::to_string(i);
+    EXPECT_THROW(ReplyFields(R"({"bets": [)" + bets + "]}"), demopeer::ScenarioError);
+    EXPECT_EQ(ReplyFields(R"({"bets": [)" + bets.substr(0, bets.rfind(',')) + "]}").front(), 127);
+}
+
+TEST(Scenario, AFileThatCannotBeReadIsNamedWithTheReason) {
+    try {
+        demopeer::Scenario::Load("/nonexistent/road.json");
+        ADD_FAILURE() << "a missing file was accepted";
+    } catch (const demopeer::ScenarioError& e) {
+        EXPECT_STREQ(e.what(), "/nonexistent/road.json: cannot be read: No such file or directory");
+    }
+    EXPECT_THROW(demopeer::Scenario::Load(testing::TempDir()), demopeer::ScenarioError);
+}
+
+TEST(Scenario, TheMainRoadScenarioLoads) {
+    demopeer::Scenario scenario = demopeer::Scenario::Load(CASINO_MAIN_ROAD_SCENARIO);
+    EXPECT_EQ(scenario.name, "Main road");
+    EXPECT_FALSE(scenario.rules.empty());
+}
+
+} // namespace

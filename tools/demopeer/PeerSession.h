@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace demopeer {
+
+// What the peer keeps about one connection; used on the server's thread only.
+struct PeerSession {
+    // Counted from 1 in the order clients connected; names the connection in the log.
+    int connection = 0;
+    // The levels of the client's place on the server, "Lobby" first; empty before sign-in.
+    std::vector<std::string> place;
+    // How often each rule of the scenario has answered on this connection, by rule index.
+    std::vector<int> uses;
+};
+
+} // namespace demopeer

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "tools/demopeer/FieldList.h"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace demopeer {
+
+// How a command moves the client through the server's place tree. Child, Sibling and Path take the request's
+// first field, an ASCII place name (or, for Path, the whole dotted path).
+struct PlaceChange {
+    enum class Kind { None, Child, Sibling, Parent, Path, FixedChild, FixedPath };
+    Kind kind = Kind::None;
+    std::string name; // FixedChild: the child's name; FixedPath: the dotted path
+};
+
+// Something the peer does after its answer, once `after` more milliseconds have passed.
+struct Step {
+    enum class Kind { Push, Close };
+    Kind kind = Kind::Push;
+    std::chrono::milliseconds after{0};
+    uint16_t code = 0; // the pushed command
+    FieldList fields;
+    uint16_t closeCode = 1000;
+    std::string reason;
+};
+
+// What the peer does when a command arrives: answer it (a reply with fields, a refusal, or nothing), move the
+// client's place, then run its steps in order.
+struct Rule {
+    enum class Answer { None, Reply, Refuse };
+    uint16_t code = 0;
+    std::string command; // as the scenario names it
+    int line = 0;
+    std::optional<int> times; // answers this many times, then leaves the command to the next rule
+    Answer answer = Answer::None;
+    FieldList reply;
+    std::string refusal;
+    int status = 1;
+    PlaceChange place;
+    std::vector<Step> then;
+};
+
+// A readable script of the server's side of a session. Rules of one command are tried in file order.
+struct Scenario {
+    std::string name;
+    std::vector<Rule> rules;
+
+    // Both throw ScenarioError: a file that cannot be read, bad JSON, or a field that does not fit.
+    static Scenario Load(const std::string& path);
+    static Scenario Parse(std::string_view text, const std::string& source);
+};
+
+} // namespace demopeer
