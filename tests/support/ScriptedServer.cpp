@@ -75,7 +75,7 @@ namespace {
 loopback::ServerOptions LoopbackOptions(const ScriptedServerOptions& options) {
     loopback::ServerOptions loopbackOptions;
     if (options.tls) {
-        TestCertificate files = ServerCertificateFiles(options.certificate == ServerCertificate::Localhost);
+        TestCertificate files = ServerCertificateFiles(options.certificate);
         loopbackOptions.tls = loopback::TlsFiles{files.certificate, files.privateKey};
     }
     return loopbackOptions;

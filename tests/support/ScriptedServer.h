@@ -2,6 +2,7 @@
 
 #include "tests/support/Frame.h"
 #include "tests/support/FrameReader.h"
+#include "tests/support/TestCertificates.h"
 
 #include <chrono>
 #include <cstdint>
@@ -12,9 +13,6 @@
 #include <vector>
 
 namespace testsupport {
-
-// Which test-only certificate a wss server shows: one for localhost / 127.0.0.1, or one for another host.
-enum class ServerCertificate { Localhost, OtherHost };
 
 struct ScriptedServerOptions {
     bool tls = false;

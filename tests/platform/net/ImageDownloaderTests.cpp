@@ -10,8 +10,8 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/testing/TestDriver.h"
 #include "platform/ui/Sprites.h"
-#include "tests/support/PictureServer.h"
 #include "tests/support/ConnectProxy.h"
+#include "tests/support/PictureServer.h"
 #include "tests/support/TestCertificates.h"
 
 #include <SDL.h>
@@ -98,17 +98,23 @@ TEST_F(ImageDownloaderTests, FetchesAPictureOverHttpWithTheUserAgent) {
 
 TEST_F(ImageDownloaderTests, HttpsChecksTheChainAndTheHostName) {
     net::TlsTrust::AddCertificateAuthorityPem(testsupport::TestCaPem());
-    PictureServer good(true, true);
+    PictureServer good(true);
     good.Set("/a.png", {200, "secure"});
     net::DownloadedImage image = Download(good.Url("/a.png", "localhost"));
     ASSERT_TRUE(image.Ok()) << image.error;
     EXPECT_EQ(image.bytes.size(), 6u);
 
-    PictureServer otherHost(true, false);
+    PictureServer otherHost(true, testsupport::ServerCertificate::OtherHost);
     otherHost.Set("/a.png", {200, "secure"});
     EXPECT_THAT(Download(otherHost.Url("/a.png", "localhost")).error,
                 HasSubstr("the certificate is not for localhost"));
     EXPECT_TRUE(otherHost.Seen().empty());
+
+    PictureServer subjectOnly(true, testsupport::ServerCertificate::LocalhostInSubjectOnly);
+    subjectOnly.Set("/a.png", {200, "secure"});
+    EXPECT_THAT(Download(subjectOnly.Url("/a.png", "localhost")).error,
+                HasSubstr("the certificate is not for localhost"));
+    EXPECT_TRUE(subjectOnly.Seen().empty());
 
     net::TlsTrust::ClearAdded();
     EXPECT_THAT(Download(good.Url("/a.png", "localhost")).error, HasSubstr("certificate verify failed"));

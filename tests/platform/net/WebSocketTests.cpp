@@ -412,6 +412,14 @@ TEST_F(SecureWebSocketTests, WssWithACertificateForAnotherHostIsRefused) {
     EXPECT_EQ(server.Connections(), 0);
 }
 
+TEST_F(SecureWebSocketTests, WssWithTheHostNamedOnlyInTheSubjectIsRefused) {
+    ScriptedServer server({.tls = true, .certificate = testsupport::ServerCertificate::LocalhostInSubjectOnly});
+    auto socket = Connect(server.Url("/", "localhost"));
+    ASSERT_TRUE(recorder.WaitEnded());
+    EXPECT_THAT(Error().value_or(""), HasSubstr("the certificate is not for localhost"));
+    EXPECT_EQ(server.Connections(), 0);
+}
+
 TEST_F(WebSocketTests, WssSignedByAnUntrustedAuthorityIsRefused) {
     ScriptedServer server({.tls = true});
     auto socket = Connect(server.Url());
