@@ -4,6 +4,7 @@
 #include "platform/net/ConnectionErrorText.h"
 #include "platform/net/HeaderText.h"
 #include "platform/net/HttpProxyTunnel.h"
+#include "platform/net/RunCatching.h"
 #include "platform/net/TlsClientContext.h"
 #include "platform/net/WebSocketEventGate.h"
 #include "platform/net/WebSocketUrl.h"
@@ -21,7 +22,6 @@
 
 #include <atomic>
 #include <deque>
-#include <exception>
 #include <latch>
 #include <mutex>
 #include <optional>
@@ -567,15 +567,8 @@ struct WebSocket::Impl {
 
     // The network thread: runs the connection's steps until it ends or is abandoned, then closes its sockets.
     void Run() {
-        for (;;) {
-            try {
-                ioc.run();
-                break;
-            } catch (const std::exception& e) {
-                engine::Log::Exception("WebSocket network thread", e.what());
-                shared.EndWithError(std::string("internal error: ") + e.what());
-            }
-        }
+        RunCatching(ioc, "WebSocket network thread",
+                    [this](const std::string& what) { shared.EndWithError("internal error: " + what); });
         connection.reset();
     }
 

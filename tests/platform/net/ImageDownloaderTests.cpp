@@ -171,6 +171,21 @@ TEST_F(ImageDownloaderTests, RedirectsAreFollowedUpToTheLimitAndOnlyToHttp) {
     EXPECT_THAT(Download(server.Url("/nowhere")).error, HasSubstr("redirect without a Location"));
 }
 
+TEST_F(ImageDownloaderTests, ARedirectFromHttpsToHttpIsRefusedBeforeAnythingIsSentInTheClear) {
+    PictureServer plain;
+    PictureServer secure(true);
+    net::TlsTrust::AddCertificateAuthorityPem(testsupport::TestCaPem());
+    plain.Set("/a.png", {200, "in the clear"});
+    secure.Set("/down", {302, "", plain.Url("/a.png")});
+    secure.Set("/shouted", {301, "", "HTTP://127.0.0.1:" + std::to_string(plain.Port()) + "/a.png"});
+    for (const char* target : {"/down", "/shouted"}) {
+        net::DownloadedImage image = Download(secure.Url(target));
+        EXPECT_THAT(image.error, HasSubstr("refused a redirect from https to http")) << target;
+        EXPECT_TRUE(image.bytes.empty());
+    }
+    EXPECT_TRUE(plain.Seen().empty());
+}
+
 TEST_F(ImageDownloaderTests, ErrorStatusesAndASilentServerEndInAnError) {
     PictureServer server;
     server.Set("/silent.png", {200, "", {}, false, true});
