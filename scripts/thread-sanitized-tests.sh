@@ -8,7 +8,7 @@ jobs=${2:-$(nproc)}
 generator=()
 command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
 tests='^(Frames/)?(WebSocket|SecureWebSocket|ProxyWebSocket|ScriptedServer|ImageDownloader|HttpSettings|TlsTrust|'
-tests+='GameSocket|Loom|NetworkHub|WebAvatar|SecretServiceCredentialStore|Settings)[A-Za-z]*\.'
+tests+='GameSocket|Loom|NetworkHub|WebAvatar|RunCatching|SecretServiceCredentialStore|Settings)[A-Za-z]*\.'
 
 cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCASINO_TSAN=ON \
     -DCASINO_BUILD_BENCH=OFF >/dev/null
