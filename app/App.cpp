@@ -5,7 +5,6 @@
 #include "app/StartScene.h"
 #include "app/StartupSteps.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -13,8 +12,7 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/store/CredentialStore.h"
 #include "platform/store/Settings.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/LayoutSystem.h"
+#include "platform/ui/WidgetServices.h"
 
 #include <filesystem>
 #include <iostream>
@@ -31,13 +29,6 @@ std::unique_ptr<render::Renderer> MakeRenderer(engine::Engine& engine, const App
     render::SdlRendererOptions options;
     options.title = "Casino";
     return std::make_unique<render::SdlRenderer>(engine, options);
-}
-
-// The widgets' services start with the engine, so the first frame already takes input and lays out.
-void StartServices(engine::Engine& engine) {
-    engine.Service<engine::InputQueue>();
-    engine.Service<ui::EventSystem>();
-    engine.Service<ui::LayoutSystem>();
 }
 
 bool WriteScreenshot(render::Renderer& renderer, const std::string& path) {
@@ -65,7 +56,7 @@ int RunApp(const AppSettings& settings) {
     RegisterServiceTemplates();
 
     engine::Engine engine;
-    StartServices(engine);
+    ui::StartWidgetServices(engine);
     std::unique_ptr<render::Renderer> renderer;
     try {
         renderer = MakeRenderer(engine, settings);

@@ -4,10 +4,10 @@
 
 namespace core {
 
-UiListenerId EventBusShortcuts::RegisterListener(engine::Component& /*host*/, UiEventId id,
-                                                 EventDispatcher::Listener listener) {
+engine::Connection EventBusShortcuts::RegisterListener(engine::Component& host, UiEventId id,
+                                                       EventDispatcher::Listener listener) {
     engine::Ref<EventDispatcher> dispatcher = EventDispatcher::Instance();
-    return dispatcher ? dispatcher->RegisterListener(id, std::move(listener)) : UiListenerId{};
+    return dispatcher ? dispatcher->RegisterListener(host, id, std::move(listener)) : engine::Connection{};
 }
 
 void EventBusShortcuts::PostEvent(engine::Component& host, UiEventId id, const std::any& parameter) {

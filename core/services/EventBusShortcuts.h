@@ -17,8 +17,9 @@ class EventBusShortcuts {
 public:
     EventBusShortcuts() = delete;
 
-    // The host is not kept.
-    static UiListenerId RegisterListener(engine::Component& host, UiEventId id, EventDispatcher::Listener listener);
+    // The host owns the listener: it is never called once the host is destroyed.
+    static engine::Connection RegisterListener(engine::Component& host, UiEventId id,
+                                               EventDispatcher::Listener listener);
     static void PostEvent(engine::Component& host, UiEventId id, const std::any& parameter);
     static void PostEvent(engine::Component& host, UiEventId id);
     // Takes every listener of the id off, whoever registered them.

@@ -2,16 +2,13 @@
 
 #include "platform/engine/Engine.h"
 
-#include <algorithm>
-#include <exception>
 #include <string>
+#include <utility>
 
 namespace core {
 
-UiListenerId EventDispatcher::RegisterListener(UiEventId id, Listener listener) {
-    UiListenerId registration{nextId_++};
-    listeners_[id].push_back({registration, std::make_shared<const Listener>(std::move(listener))});
-    return registration;
+engine::Connection EventDispatcher::RegisterListener(const engine::Object& owner, UiEventId id, Listener listener) {
+    return listeners_[id].Connect(owner, std::move(listener));
 }
 
 void EventDispatcher::PostEvent(UiEventId id, engine::Component* sender, const std::any& parameter) {
@@ -19,34 +16,27 @@ void EventDispatcher::PostEvent(UiEventId id, engine::Component* sender, const s
     if (found == listeners_.end()) {
         return;
     }
-    // The post walks the listeners as they stood when it began, so one appended meanwhile waits for the next
-    // post; a listener removed meanwhile (by another, or because it failed) is skipped, and no other is.
-    const std::vector<Entry> snapshot = found->second;
     const std::string what = "listener of " + UiEventIdName(id);
-    for (const Entry& entry : snapshot) {
-        if (!IsRegistered(id, entry.id)) {
-            continue;
-        }
-        bool failed = false;
+    found->second.RaiseEach([&](const Listener& listener) {
+        bool failed = true;
         engine::Engine::Guard(this, what.c_str(), [&] {
-            failed = true;
-            if (*entry.call) {
-                (*entry.call)(sender, parameter);
-            }
+            listener(sender, parameter);
             failed = false;
         });
-        if (failed) {
-            Erase(id, entry.id);
-        }
-    }
+        return !failed; // a listener that failed is dropped
+    });
+    EraseIfEmpty(id); // looked up again: a listener may have removed the id meanwhile
 }
 
 void EventDispatcher::RemoveListener(UiEventId id) {
     listeners_.erase(id);
 }
 
-void EventDispatcher::RemoveListener(UiEventId id, UiListenerId listener) {
-    Erase(id, listener);
+void EventDispatcher::RemoveListener(UiEventId id, engine::Connection& listener) {
+    auto found = listeners_.find(id);
+    if (found != listeners_.end() && found->second.Disconnect(listener)) {
+        EraseIfEmpty(id);
+    }
 }
 
 void EventDispatcher::ClearAllListener() {
@@ -55,28 +45,13 @@ void EventDispatcher::ClearAllListener() {
 
 std::size_t EventDispatcher::ListenerCount(UiEventId id) const {
     auto found = listeners_.find(id);
-    return found == listeners_.end() ? 0 : found->second.size();
+    return found == listeners_.end() ? 0 : found->second.Count();
 }
 
-bool EventDispatcher::IsRegistered(UiEventId id, UiListenerId listener) const {
-    auto list = listeners_.find(id);
-    return list != listeners_.end() &&
-           std::any_of(list->second.begin(), list->second.end(), [&](const Entry& e) { return e.id == listener; });
-}
-
-void EventDispatcher::Erase(UiEventId id, UiListenerId listener) {
-    auto list = listeners_.find(id);
-    if (list == listeners_.end()) {
-        return;
-    }
-    auto& entries = list->second;
-    auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.id == listener; });
-    if (it == entries.end()) {
-        return;
-    }
-    entries.erase(it);
-    if (entries.empty()) {
-        listeners_.erase(list);
+void EventDispatcher::EraseIfEmpty(UiEventId id) {
+    auto found = listeners_.find(id);
+    if (found != listeners_.end() && found->second.Empty()) {
+        listeners_.erase(found);
     }
 }
 

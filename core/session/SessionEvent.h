@@ -1,63 +1,45 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
+#include "core/net/IncomingMessage.h"
+#include "platform/engine/Signal.h"
+
+#include <memory>
 #include <utility>
-#include <vector>
 
 namespace core {
 
-// Names one subscription to an event, for unsubscribing it; the empty one names none.
-struct Subscription {
-    std::uint64_t id = 0;
-    explicit operator bool() const { return id != 0; }
-    bool operator==(const Subscription&) const = default;
-};
+// An event of the session: the platform's one signal. A screen connects with itself as the owner and needs no
+// teardown:
+//
+//     SessionState::CurrencyChanged.Connect(*this, [this](auto& name) { ShowBalance(name); });
+template <class... Args> using SessionEvent = engine::Signal<Args...>;
 
-// Unique over every event, so a subscription handed to the wrong event removes nothing there.
-inline std::uint64_t NextSubscriptionId() {
-    static std::uint64_t next = 0;
-    return ++next;
-}
+// A push kept for the handlers of an event without payload; absent when null.
+using SessionMessage = std::shared_ptr<IncomingMessage>;
 
-// An ordered list of handlers, called in subscription order. A handler subscribed twice is called twice and has
-// two subscriptions. A raise calls the handlers as they stood when it began, so a handler may subscribe or
-// unsubscribe (itself included) while it runs. Main thread only.
-template <class... Args> class SessionEvent {
+// An event without payload whose push waits in a last-message field for its handlers to read. A raise with a
+// handler stores the message there first and then calls the handlers, who share that one reader; a raise
+// without a handler stores nothing.
+class MessageEvent : public SessionEvent<> {
 public:
-    using Handler = std::function<void(Args...)>;
+    explicit constexpr MessageEvent(SessionMessage& last) : last_(&last) {}
 
-    Subscription Subscribe(Handler handler) {
-        Subscription subscription{NextSubscriptionId()};
-        handlers_.push_back({subscription, std::move(handler)});
-        return subscription;
-    }
-
-    // Does nothing for a subscription that is gone or was never made.
-    void Unsubscribe(Subscription subscription) {
-        std::erase_if(handlers_, [&](const Entry& entry) { return entry.subscription == subscription; });
-    }
-
-    bool HasHandlers() const { return !handlers_.empty(); }
-
-    void Raise(Args... args) const {
-        std::vector<Entry> snapshot = handlers_;
-        for (const Entry& entry : snapshot) {
-            if (entry.handler) {
-                entry.handler(args...);
-            }
+    void Raise(IncomingMessage message) {
+        if (Empty()) {
+            return;
         }
+        *last_ = std::make_shared<IncomingMessage>(std::move(message));
+        SessionEvent<>::Raise();
     }
 
-    void Clear() { handlers_.clear(); }
+    // Every handler goes, and the last message with them.
+    void Clear() {
+        SessionEvent<>::Clear();
+        last_->reset();
+    }
 
 private:
-    struct Entry {
-        Subscription subscription;
-        Handler handler;
-    };
-
-    std::vector<Entry> handlers_;
+    SessionMessage* last_;
 };
 
 } // namespace core

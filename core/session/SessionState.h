@@ -17,14 +17,12 @@ namespace core {
 //
 // An event without payload stores the push in its last-message field first; its handlers read that one shared
 // reader, so each such event has one reading handler at a time. A raise with no handler stores nothing.
+// Everything here belongs to the main thread, the events' listeners included.
 class SessionState {
 public:
     SessionState() = delete;
 
-    using Handler = SessionEvent<>::Handler;
-    using CurrencyHandler = SessionEvent<const std::string&>::Handler;
-    using GameExitHandler = SessionEvent<const std::string&, std::int32_t>::Handler;
-    using Message = std::shared_ptr<IncomingMessage>; // absent when null
+    using Message = SessionMessage; // absent when null
 
     // Identity.
     static inline core::LoginType LoginType = core::LoginType::None;
@@ -85,57 +83,34 @@ public:
     static inline Message LastEggPotMessage;
     static inline Message LastOneLinePotMessage;
 
-    // Subscribe appends the handler; Unsubscribe removes that subscription.
-    static Subscription SubscribeCurrencyChanged(CurrencyHandler handler);
-    static void UnsubscribeCurrencyChanged(Subscription subscription);
-    static Subscription SubscribeGameExit(GameExitHandler handler);
-    static void UnsubscribeGameExit(Subscription subscription);
-    static Subscription SubscribeSlotPotChanged(Handler handler);
-    static void UnsubscribeSlotPotChanged(Subscription subscription);
-    static Subscription SubscribeTopPotChanged(Handler handler);
-    static void UnsubscribeTopPotChanged(Subscription subscription);
-    static Subscription SubscribeMiniPokerPotChanged(Handler handler);
-    static void UnsubscribeMiniPokerPotChanged(Subscription subscription);
-    static Subscription SubscribeSupernovaPotChanged(Handler handler);
-    static void UnsubscribeSupernovaPotChanged(Subscription subscription);
-    static Subscription SubscribeSlot3x3PotChanged(Handler handler);
-    static void UnsubscribeSlot3x3PotChanged(Subscription subscription);
-    static Subscription SubscribeBroadcast1(Handler handler);
-    static void UnsubscribeBroadcast1(Subscription subscription);
-    static Subscription SubscribeBroadcast2(Handler handler);
-    static void UnsubscribeBroadcast2(Subscription subscription);
-    static Subscription SubscribeTableChat(Handler handler);
-    static void UnsubscribeTableChat(Subscription subscription);
-    static Subscription SubscribeChatMessage1(Handler handler);
-    static void UnsubscribeChatMessage1(Subscription subscription);
-    static Subscription SubscribeChatMessage2(Handler handler);
-    static void UnsubscribeChatMessage2(Subscription subscription);
-    // The server raises no push for these four; their screens subscribe all the same.
-    static Subscription SubscribeCaoThapPotChanged(Handler handler);
-    static void UnsubscribeCaoThapPotChanged(Subscription subscription);
-    static Subscription SubscribeLuckyWheelPotChanged(Handler handler);
-    static void UnsubscribeLuckyWheelPotChanged(Subscription subscription);
-    static Subscription SubscribeEggPotChanged(Handler handler);
-    static void UnsubscribeEggPotChanged(Subscription subscription);
-    static Subscription SubscribeOneLinePotChanged(Handler handler);
-    static void UnsubscribeOneLinePotChanged(Subscription subscription);
-
-    // With a handler: store the message, then call the handlers. Without one: nothing, the message is dropped.
-    static void RaiseSlotPotChanged(IncomingMessage message);
-    static void RaiseTopPotChanged(IncomingMessage message);
-    static void RaiseMiniPokerPotChanged(IncomingMessage message);
-    static void RaiseSupernovaPotChanged(IncomingMessage message);
-    static void RaiseSlot3x3PotChanged(IncomingMessage message);
-    static void RaiseBroadcast1(IncomingMessage message);
-    static void RaiseBroadcast2(IncomingMessage message);
-    static void RaiseTableChat(IncomingMessage message);
-    static void RaiseChatMessage1(IncomingMessage message);
-    static void RaiseChatMessage2(IncomingMessage message);
-
-    static void RaiseGameExit(const std::string& text, std::int32_t value);
+    // The events of the session. Connect with the screen as the owner; the listener ends with it:
+    //
+    //     SessionState::CurrencyChanged.Connect(*this, [this](auto& name) { ShowBalance(name); });
+    //     SessionState::TableChat.Connect(*this, [this] { ShowLine(*SessionState::LastTableChatMessage); });
+    //
+    // Raised by SetCurrency with the currency's name.
+    static inline SessionEvent<const std::string&> CurrencyChanged;
+    // The text and value of a "GAME.EXIT" push.
+    static inline SessionEvent<const std::string&, std::int32_t> GameExitReceived;
+    // Without payload: each raise stores its push in the event's last-message field above, for its handlers.
+    static inline MessageEvent SlotPotChanged{LastSlotPotMessage};
+    static inline MessageEvent TopPotChanged{LastTopPotMessage};
+    static inline MessageEvent MiniPokerPotChanged{LastMiniPokerPotMessage};
+    static inline MessageEvent SupernovaPotChanged{LastSupernovaPotMessage};
+    static inline MessageEvent Slot3x3PotChanged{LastSlot3x3PotMessage};
+    static inline MessageEvent Broadcast1{LastBroadcast1Message};
+    static inline MessageEvent Broadcast2{LastBroadcast2Message};
+    static inline MessageEvent TableChat{LastTableChatMessage};
+    static inline MessageEvent ChatMessage1{LastChatMessage1};
+    static inline MessageEvent ChatMessage2{LastChatMessage2};
+    // The server raises no push for these four; their screens listen all the same.
+    static inline MessageEvent CaoThapPotChanged{LastCaoThapPotMessage};
+    static inline MessageEvent LuckyWheelPotChanged{LastLuckyWheelPotMessage};
+    static inline MessageEvent EggPotChanged{LastEggPotMessage};
+    static inline MessageEvent OneLinePotChanged{LastOneLinePotMessage};
 
     // Stores the balance ("chip" moves the old value into PreviousChip; "man"; any other name changes none),
-    // then calls the CurrencyChanged handlers with the name. The balance is stored also while nothing listens,
+    // then raises CurrencyChanged with the name. The balance is stored also while nothing listens,
     // so a later money check never reads a stale value.
     static void SetCurrency(const std::string& currencyName, std::int64_t value);
 

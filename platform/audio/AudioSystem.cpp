@@ -45,7 +45,6 @@ AudioSystem::AudioSystem(engine::Engine& engine) : engine_(engine), mixer_(Audio
 }
 
 AudioSystem::~AudioSystem() {
-    engine_.RemoveFrameHook(hook_);
     for (const Voice& voice : voices_) {
         device_->Stop(voice.id, Now());
     }

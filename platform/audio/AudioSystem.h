@@ -3,6 +3,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/engine/Connection.h"
 
 #include <memory>
 #include <vector>
@@ -93,7 +94,7 @@ private:
     NullAudioDevice* recorder_ = nullptr;
     std::vector<Voice> voices_;
     VoiceId nextId_ = 1;
-    int hook_ = 0;
+    engine::Connection hook_;
 };
 
 } // namespace audio

@@ -225,26 +225,12 @@ void Engine::DestroyAllRoots() {
     pendingComponentDestroys_.clear();
 }
 
-int Engine::AddFrameHook(FrameStep step, std::function<void()> hook) {
-    int id = nextHookId_++;
-    hooks_.push_back({id, step, std::move(hook)});
-    return id;
-}
-
-void Engine::RemoveFrameHook(int id) {
-    std::erase_if(hooks_, [id](const Hook& hook) { return hook.id == id; });
+Connection Engine::AddFrameHook(FrameStep step, std::function<void()> hook) {
+    return hooks_[static_cast<size_t>(step)].Connect(std::move(hook));
 }
 
 void Engine::RunHooks(FrameStep step) {
-    std::vector<std::function<void()>> calls;
-    for (const Hook& hook : hooks_) {
-        if (hook.step == step) {
-            calls.push_back(hook.call);
-        }
-    }
-    for (auto& call : calls) {
-        Guard(nullptr, "frame hook", call);
-    }
+    hooks_[static_cast<size_t>(step)].RaiseEach([](const auto& hook) { Guard(nullptr, "frame hook", hook); });
 }
 
 void Engine::RunStarts() {

@@ -4,7 +4,9 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/Signal.h"
 
+#include <array>
 #include <exception>
 #include <functional>
 #include <map>
@@ -61,8 +63,9 @@ public:
     template <class T> T* FindObjectOfType(bool includeInactive = false) const;
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
 
-    int AddFrameHook(FrameStep step, std::function<void()> hook);
-    void RemoveFrameHook(int id);
+    // For the engine's services, which are no scene objects: the hook runs (guarded) at its step of every frame
+    // for as long as the returned connection is kept.
+    [[nodiscard]] Connection AddFrameHook(FrameStep step, std::function<void()> hook);
 
     RoutineScheduler& Routines() { return *routines_; }
     DelayedCalls& Invokes() { return *invokes_; }
@@ -133,13 +136,7 @@ private:
     std::vector<std::unique_ptr<Component>> graveyardComponents_;
     size_t deadComponents_ = 0;
 
-    struct Hook {
-        int id;
-        FrameStep step;
-        std::function<void()> call;
-    };
-    std::vector<Hook> hooks_;
-    int nextHookId_ = 1;
+    std::array<Signal<>, 4> hooks_; // by FrameStep
 
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<DelayedCalls> invokes_;

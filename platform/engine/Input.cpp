@@ -8,9 +8,7 @@ InputQueue::InputQueue(Engine& engine) : engine_(engine) {
     hook_ = engine_.AddFrameHook(FrameStep::Input, [this] { BeginFrame(); });
 }
 
-InputQueue::~InputQueue() {
-    engine_.RemoveFrameHook(hook_);
-}
+InputQueue::~InputQueue() = default;
 
 void InputQueue::PushKey(Key key, bool down) {
     pendingKeys_.emplace_back(key, down);

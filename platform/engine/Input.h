@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Connection.h"
 #include "platform/engine/Math.h"
 
 #include <cstdint>
@@ -51,7 +52,7 @@ private:
     void BeginFrame();
 
     Engine& engine_;
-    int hook_ = 0;
+    Connection hook_;
     std::vector<std::pair<Key, bool>> pendingKeys_;
     std::vector<PointerInput> pointers_;
     std::string text_;

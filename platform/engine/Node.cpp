@@ -112,6 +112,14 @@ Node* Node::Find(std::string_view path) const {
     return const_cast<Node*>(node);
 }
 
+Node& Node::Get(std::string_view path) const {
+    if (Node* node = Find(path)) {
+        return *node;
+    }
+    throw MissingReference(MissingNodeMessage(
+        path, [this](std::string_view part) { return Find(part); }, Path(), "nothing of it exists"));
+}
+
 Node& Node::CreateChild(std::string name) {
     return AddChild(Create(std::move(name)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/MissingNode.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Ref.h"
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -49,11 +51,17 @@ public:
     void SetSiblingIndex(int index); // clamped to the sibling range
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
-    bool IsChildOf(const Node& ancestor) const; // true for the node itself, as the engine the screens know does
+    bool IsChildOf(const Node& ancestor) const; // true for the node itself too: a hit on a widget is inside it
 
     // Finds a descendant by a path of names ("Board/BetPanel/ButtonTai"), inactive nodes included; the first
-    // child of each name wins. An empty path is the node itself.
+    // child of each name wins. An empty path is the node itself. For a node that may be absent.
     Node* Find(std::string_view path) const;
+    // The same for a node that must exist: throws MissingReference naming the path and the nearest node that does
+    // exist, so a wrong name fails loudly where it is looked up, not later as a null.
+    Node& Get(std::string_view path) const;
+    // The component T of the node at `path` (the node itself for an empty path); throws MissingReference when
+    // the node or its component is missing.
+    template <class T> T& Get(std::string_view path = {}) const;
     // Finds a direct child by name.
     Node* FindChild(std::string_view name) const;
 
@@ -189,6 +197,14 @@ template <class T> std::vector<T*> Node::GetComponentsInChildren(bool includeIna
         },
         includeInactive);
     return found;
+}
+
+template <class T> T& Node::Get(std::string_view path) const {
+    Node& node = Get(path);
+    if (T* component = node.GetComponent<T>()) {
+        return *component;
+    }
+    throw MissingReference(MissingComponentMessage(node, typeid(T)));
 }
 
 template <class T> T* Node::GetComponentInParent() const {

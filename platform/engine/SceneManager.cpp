@@ -79,10 +79,7 @@ void SceneManager::Activate(const std::string& name) {
     for (auto& root : builder.roots_) {
         engine_.AddRoot(std::move(root));
     }
-    auto listeners = listeners_;
-    for (auto& listener : listeners) {
-        Engine::Guard(nullptr, "scene loaded", [&] { listener.call(name); });
-    }
+    sceneLoaded.RaiseEach([&](const auto& listener) { Engine::Guard(nullptr, "scene loaded", [&] { listener(name); }); });
 }
 
 void SceneManager::ProcessLoads() {
@@ -106,16 +103,6 @@ void SceneManager::ProcessLoads() {
         }
         ++i;
     }
-}
-
-int SceneManager::AddSceneLoadedListener(std::function<void(const std::string&)> listener) {
-    int id = nextListenerId_++;
-    listeners_.push_back({id, std::move(listener)});
-    return id;
-}
-
-void SceneManager::RemoveSceneLoadedListener(int id) {
-    std::erase_if(listeners_, [id](const Listener& listener) { return listener.id == id; });
 }
 
 void Scenes::Load(const std::string& name) {

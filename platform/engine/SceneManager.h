@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Node.h"
+#include "platform/engine/Signal.h"
 
 #include <functional>
 #include <memory>
@@ -33,7 +34,7 @@ struct AsyncSceneLoad {
 };
 
 // Scenes are registered build functions, loaded by name. A load destroys every root that is not persistent,
-// builds the new scene, and then tells the scene-loaded listeners. Loads asked for during a frame happen at
+// builds the new scene, and then raises `sceneLoaded` with its name. Loads asked for during a frame happen at
 // its end.
 class SceneManager {
 public:
@@ -56,8 +57,8 @@ public:
 
     const std::string& ActiveSceneName() const { return activeScene_; }
 
-    int AddSceneLoadedListener(std::function<void(const std::string&)> listener);
-    void RemoveSceneLoadedListener(int id);
+    // Each listener runs guarded: one that throws is logged and the others still hear the load.
+    Signal<const std::string&> sceneLoaded;
 
     // End of each frame: carries out the loads that are due.
     void ProcessLoads();
@@ -69,12 +70,6 @@ private:
     std::string activeScene_;
     std::vector<std::string> pendingLoads_;
     std::vector<std::shared_ptr<AsyncSceneLoad>> backgroundLoads_;
-    struct Listener {
-        int id;
-        std::function<void(const std::string&)> call;
-    };
-    std::vector<Listener> listeners_;
-    int nextListenerId_ = 1;
 };
 
 // Static helpers on the current engine's scene manager.

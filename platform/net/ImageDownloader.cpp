@@ -46,7 +46,6 @@ ImageDownloader::ImageDownloader(engine::Engine& engine) : engine_(engine) {
 }
 
 ImageDownloader::~ImageDownloader() {
-    engine_.RemoveFrameHook(hook_);
     worker_.reset();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Connection.h"
 #include "platform/ui/Sprite.h"
 
 #include <chrono>
@@ -75,7 +76,7 @@ private:
     void Deliver();
 
     engine::Engine& engine_;
-    int hook_ = 0;
+    engine::Connection hook_;
     Decoder decoder_;
     uint64_t nextId_ = 1;
     std::vector<std::unique_ptr<Waiting>> waiting_;

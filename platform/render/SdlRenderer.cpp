@@ -54,7 +54,7 @@ struct SdlRenderer::Impl {
     std::unique_ptr<Painter> painter;
     std::unique_ptr<FrameDrawer> drawer;
     SdlInput input;
-    int drawHook = 0;
+    engine::Connection drawHook;
 };
 
 SdlRenderer::Impl::Impl(engine::Engine& engine_, const SdlRendererOptions& options)
@@ -131,7 +131,6 @@ void SdlRenderer::Impl::Prepare() {
 }
 
 SdlRenderer::Impl::~Impl() {
-    engine.RemoveFrameHook(drawHook);
     engine.Service<net::ImageDownloader>().SetDecoder(nullptr);
     engine.Service<ui::Fonts>().SetMetrics(nullptr);
 }

@@ -7,9 +7,9 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/LayoutSystem.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WidgetServices.h"
 
 #include <cmath>
 #include <sstream>
@@ -18,9 +18,7 @@
 namespace engine {
 
 TestDriver::TestDriver(double frameSeconds) : engine_(std::make_unique<Engine>()), frameSeconds_(frameSeconds) {
-    engine_->Service<InputQueue>();
-    engine_->Service<ui::EventSystem>();
-    engine_->Service<ui::LayoutSystem>();
+    ui::StartWidgetServices(*engine_);
 }
 
 TestDriver::~TestDriver() = default;
@@ -61,41 +59,16 @@ Node& TestDriver::Get(std::string_view path) const {
     if (Node* node = Find(path)) {
         return *node;
     }
-    throw std::runtime_error("no node at '" + std::string(path) + "'; nearest existing: '" + NearestPath(path) + "'");
+    std::string roots = "no root is named so (roots:";
+    for (const auto& root : engine_->Roots()) {
+        roots += " " + root->Name();
+    }
+    throw MissingReference(MissingNodeMessage(
+        path, [this](std::string_view part) { return Find(part); }, {}, roots + ")"));
 }
 
 bool TestDriver::IsActive(std::string_view path) const {
     return Get(path).ActiveInHierarchy();
-}
-
-std::string TestDriver::NearestPath(std::string_view path) const {
-    std::string best;
-    size_t end = path.size();
-    while (end != std::string_view::npos && end > 0) {
-        std::string_view prefix = path.substr(0, end);
-        if (Find(prefix)) {
-            best = std::string(prefix);
-            break;
-        }
-        end = prefix.rfind('/');
-    }
-    if (best.empty()) {
-        best = "(none; roots:";
-        for (const auto& root : engine_->Roots()) {
-            best += " " + root->Name();
-        }
-        best += ")";
-        return best;
-    }
-    Node* node = Find(best);
-    if (node && node->ChildCount() > 0) {
-        best += " (children:";
-        for (size_t i = 0; i < node->ChildCount(); ++i) {
-            best += " " + node->Child(i)->Name();
-        }
-        best += ")";
-    }
-    return best;
 }
 
 namespace {

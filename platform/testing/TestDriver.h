@@ -35,7 +35,7 @@ public:
     void LoadScene(const std::string& name);
 
     // The node at a path whose first element names a root ("Canvas/Login/ButtonLogin"). Find returns null;
-    // Get throws a test-friendly error naming the nearest existing path.
+    // Get throws MissingReference naming the nearest existing path, as Node::Get does.
     Node* Find(std::string_view path) const;
     Node& Get(std::string_view path) const;
     bool IsActive(std::string_view path) const; // active in the hierarchy
@@ -65,17 +65,9 @@ public:
     // The centre of the node's rectangle, in screen pixels.
     Vec2 ScreenCenterOf(std::string_view path) const;
 
-    template <class T> T& Component(std::string_view path) const {
-        Node& node = Get(path);
-        T* component = node.GetComponent<T>();
-        if (!component) {
-            throw std::runtime_error("no component of the asked type on " + std::string(path));
-        }
-        return *component;
-    }
+    template <class T> T& Component(std::string_view path) const { return Get(path).Get<T>(); }
 
 private:
-    std::string NearestPath(std::string_view path) const;
     // The screen point at the node's centre, after checking that a press there reaches it.
     Vec2 PressPointOf(std::string_view path, const char* action) const;
     void Pointer(PointerAction action, Vec2 screen);

@@ -13,6 +13,12 @@ Sequence Sequence::Create() {
     return sequence;
 }
 
+Sequence Sequence::Create(engine::Object& owner) {
+    Sequence sequence = Create();
+    sequence.SetTarget(owner);
+    return sequence;
+}
+
 template <class F> Sequence& Sequence::Build(F&& step) {
     if (core_) {
         step(static_cast<detail::SequenceCore&>(*core_));

@@ -22,6 +22,9 @@ class Sequence : public Tween {
 public:
     // An empty sequence of the current engine, playing.
     static Sequence Create();
+    // The same, bound to `owner`: once the owner is destroyed the sequence ends quietly and its callbacks that
+    // have not run never do, so they may capture `this`.
+    static Sequence Create(engine::Object& owner);
 
     // At the end of the sequence.
     Sequence& Append(const Tween& tween);

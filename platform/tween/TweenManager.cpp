@@ -23,7 +23,6 @@ TweenManager::TweenManager(engine::Engine& engine) : engine_(engine) {
 }
 
 TweenManager::~TweenManager() {
-    engine_.RemoveFrameHook(hook_);
     // Handles may outlive the engine; their tweens end here, quietly, and know no manager any more.
     for (const CorePtr& core : tweens_) {
         core->Unregister();

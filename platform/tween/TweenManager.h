@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Connection.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenTypes.h"
 
@@ -76,7 +77,7 @@ private:
     };
 
     engine::Engine& engine_;
-    int hook_ = 0;
+    engine::Connection hook_;
     TweenOptions options_;
     bool initialised_ = false;
     Ease defaultEase_ = Ease::OutQuad;

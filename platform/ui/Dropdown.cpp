@@ -66,18 +66,13 @@ void Dropdown::Show() {
         return;
     }
     engine::Node& root = GetNode().Root();
-    engine::Ref<Dropdown> self(this);
 
     engine::Node& blocker = root.CreateChild("Blocker");
     engine::Vec2 canvas = engine::Engine::Current().CanvasSize();
     blocker.Rect().SetSizeDelta(canvas);
     blocker.Rect().SetWorldPosition({canvas.x / 2, canvas.y / 2, 0});
     blocker.AddComponent<Image>().SetColor(engine::Color::Clear());
-    blocker.AddComponent<Button>().onClick.AddListener([self] {
-        if (self) {
-            self->Hide();
-        }
-    });
+    blocker.AddComponent<Button>().onClick.Connect(*this, [this] { Hide(); });
     blocker_ = &blocker;
 
     engine::Node& list = root.CreateChild("Dropdown List");
@@ -101,12 +96,9 @@ void Dropdown::BuildItem(engine::Node& list, int index) {
     rect.SetAnchoredPosition({0, -itemHeight_ * static_cast<float>(index)});
     item.AddComponent<Image>().SetColor(index == value_ ? engine::Color{0.85f, 0.85f, 0.85f, 1}
                                                         : engine::Color::White());
-    engine::Ref<Dropdown> self(this);
-    item.AddComponent<Button>().onClick.AddListener([self, index] {
-        if (self) {
-            self->SetValue(index);
-            self->Hide();
-        }
+    item.AddComponent<Button>().onClick.Connect(*this, [this, index] {
+        SetValue(index);
+        Hide();
     });
 
     engine::Node& labelNode = item.CreateChild("Item Label");

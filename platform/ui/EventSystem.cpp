@@ -68,9 +68,7 @@ EventSystem::EventSystem(engine::Engine& engine) : engine_(engine) {
     hook_ = engine_.AddFrameHook(engine::FrameStep::Input, [this] { ProcessInput(); });
 }
 
-EventSystem::~EventSystem() {
-    engine_.RemoveFrameHook(hook_);
-}
+EventSystem::~EventSystem() = default;
 
 EventSystem& EventSystem::Current() {
     return engine::Engine::Current().Service<EventSystem>();

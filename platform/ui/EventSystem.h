@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Connection.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Ref.h"
@@ -58,7 +59,7 @@ private:
     void RouteTextAndKeys();
 
     engine::Engine& engine_;
-    int hook_ = 0;
+    engine::Connection hook_;
     float dragThreshold_ = kDefaultDragThreshold;
     PointerEventData pointer_;
     bool pressed_ = false;

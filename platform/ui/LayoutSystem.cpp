@@ -83,9 +83,7 @@ LayoutSystem::LayoutSystem(engine::Engine& engine) : engine_(engine) {
     hook_ = engine_.AddFrameHook(engine::FrameStep::Layout, [this] { Run(); });
 }
 
-LayoutSystem::~LayoutSystem() {
-    engine_.RemoveFrameHook(hook_);
-}
+LayoutSystem::~LayoutSystem() = default;
 
 LayoutSystem& LayoutSystem::Current() {
     return engine::Engine::Current().Service<LayoutSystem>();

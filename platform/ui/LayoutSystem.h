@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Connection.h"
 #include "platform/engine/Ref.h"
 
 #include <vector>
@@ -39,7 +40,7 @@ private:
     void Remember(const std::vector<LayoutController*>& ran);
 
     engine::Engine& engine_;
-    int hook_ = 0;
+    engine::Connection hook_;
     std::vector<engine::Ref<LayoutController>> controllers_;
 };
 

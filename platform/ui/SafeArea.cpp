@@ -29,7 +29,7 @@ void SafeArea::Set(engine::Rect pixels) {
         return;
     }
     set_ = pixels;
-    changed_.Invoke(pixels);
+    changed.Invoke(pixels);
 }
 
 SafeArea& SafeArea::Current() {

@@ -3,7 +3,6 @@
 #include "platform/engine/Math.h"
 #include "platform/ui/Event.h"
 
-#include <functional>
 #include <optional>
 
 namespace engine {
@@ -13,7 +12,8 @@ class Engine;
 namespace ui {
 
 // The part of the screen that no notch or rounded corner covers. The window sets it when it learns it (tests set
-// it too); until then it is the whole screen. Listeners hear every change, with the new area in pixels.
+// it too); until then it is the whole screen. Listeners of `changed` hear every change, with the new area in
+// pixels.
 class SafeArea {
 public:
     explicit SafeArea(engine::Engine& engine) : engine_(engine) {}
@@ -22,8 +22,7 @@ public:
     engine::Rect InCanvas() const; // canvas units
     void Set(engine::Rect pixels);
 
-    int AddListener(std::function<void(engine::Rect)> listener) { return changed_.AddListener(std::move(listener)); }
-    void RemoveListener(int id) { changed_.RemoveListener(id); }
+    Event<engine::Rect> changed{nullptr, "safe area listener"};
 
     // The safe area of the current engine.
     static SafeArea& Current();
@@ -31,7 +30,6 @@ public:
 private:
     engine::Engine& engine_;
     std::optional<engine::Rect> set_;
-    Event<engine::Rect> changed_{nullptr, "safe area listener"};
 };
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "shell/l10n/LocalizeHelper.h"
 
+#include "core/services/EventDispatcher.h"
 #include "core/util/GameTextHelper.h"
 #include "core/util/LetterCase.h"
 #include "platform/ui/Text.h"
@@ -11,15 +12,10 @@ void LocalizeHelper::Start() {
     label_ = GetComponent<ui::Text>();
     started_ = true;
     Refresh();
-    dispatcher_ = core::EventDispatcher::Instance();
-    if (core::EventDispatcher* dispatcher = dispatcher_.Get()) {
-        engine::Ref<LocalizeHelper> self(this);
-        listener_ =
-            dispatcher->RegisterListener(core::UiEventId::ChangeLanguage, [self](engine::Component*, const std::any&) {
-                if (LocalizeHelper* helper = self.Get()) {
-                    helper->OnChangeLanguage();
-                }
-            });
+    // The label's own listener, from its first frame until it is destroyed.
+    if (engine::Ref<core::EventDispatcher> dispatcher = core::EventDispatcher::Instance()) {
+        dispatcher->RegisterListener(*this, core::UiEventId::ChangeLanguage,
+                                     [this](engine::Component*, const std::any&) { OnChangeLanguage(); });
     }
 }
 
@@ -27,13 +23,6 @@ void LocalizeHelper::OnEnable() {
     if (started_) {
         Refresh();
     }
-}
-
-void LocalizeHelper::OnDestroy() {
-    if (core::EventDispatcher* dispatcher = dispatcher_.Get(); dispatcher && listener_) {
-        dispatcher->RemoveListener(core::UiEventId::ChangeLanguage, listener_);
-    }
-    listener_ = {};
 }
 
 void LocalizeHelper::SetValue(std::string text) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/services/EventDispatcher.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "shell/l10n/LetterCase.h"
@@ -28,7 +27,6 @@ public:
 protected:
     void Start() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
     void Refresh();
@@ -37,8 +35,6 @@ private:
 
     engine::Ref<ui::Text> label_;
     bool started_ = false;
-    engine::Ref<core::EventDispatcher> dispatcher_;
-    core::UiListenerId listener_;
 };
 
 } // namespace shell

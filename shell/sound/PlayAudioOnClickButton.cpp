@@ -14,15 +14,8 @@ void PlayAudioOnClickButton::Awake() {
         Fill();
     }
     if (ui::Button* target = button.Get()) {
-        listener_ = target->onClick.AddListener([this] { PlayAudio(); });
+        target->onClick.Connect(*this, [this] { PlayAudio(); });
     }
-}
-
-void PlayAudioOnClickButton::OnDestroy() {
-    if (ui::Button* target = button.Get(); target && listener_ != 0) {
-        target->onClick.RemoveListener(listener_);
-    }
-    listener_ = 0;
 }
 
 void PlayAudioOnClickButton::PlayAudio() {

@@ -11,7 +11,7 @@ class Button;
 namespace shell {
 
 // Plays a sound of the service when its button is clicked. The button's other click listeners are left alone:
-// in this engine the layouts' own handlers are listeners too, and they must keep working.
+// the layouts' own handlers listen on the same onClick, and they must keep working.
 class PlayAudioOnClickButton : public engine::Component {
 public:
     SoundType typeSound = SoundType::ClickButton;
@@ -24,10 +24,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
-
-private:
-    int listener_ = 0;
 };
 
 } // namespace shell

@@ -248,7 +248,10 @@ void SoundNewManager::SetMinVolume() {
 }
 
 void SoundNewManager::SetCurrentVolume() {
-    SetMixer(kMusicParameter, core::GameTextHelper::GetMusicVolume(0));
+    // The stored level as the start reads it (the default on a first run, never 0 dB), and the muted level while
+    // music is muted, so putting the level back never unmutes it.
+    float level = StoredLevel(core::GameTextHelper::GetMusicVolume(kDefaultMusicVolume), kDefaultMusicVolume);
+    SetMixer(kMusicParameter, Shared().musicMuted || level <= kMinVolume ? kMutedMixerLevel : level);
 }
 
 void SoundNewManager::SetMixer(std::string_view parameter, float decibels) {

@@ -73,7 +73,7 @@ public:
     float GetAudioMaxVol() const { return kMaxVolume; }
     float GetAudioMinVol() const { return kMinVolume; }
     void SetMinVolume();
-    // Puts the stored music level back on "audioBGM".
+    // Puts the stored music level back on "audioBGM" (-20 dB on a first run; -80 while music is muted).
     void SetCurrentVolume();
 
     // Transition fades of "audioTrans" in 20 steps. While one runs, the four below do nothing.

@@ -22,7 +22,6 @@ public:
 
     // Made on first use.
     ui::Event<>& changeIndex();
-    bool HasChangeIndex() const { return onChangeIndex_ != nullptr; }
 
     // Switches off the toggle of every child row, allowing none on meanwhile, so the group ends with Index -1.
     void ResetDataItemChangeColorEle();

@@ -17,12 +17,7 @@ void ItemChangeColor::SetIndex(int number) {
         return;
     }
     toggle->onValueChanged.RemoveAllListeners();
-    engine::Ref<ItemChangeColor> self(this);
-    toggle->onValueChanged.AddListener([self](bool on) {
-        if (ItemChangeColor* row = self.Get()) {
-            on ? row->ButtonEquip() : row->ButtonUnEquip();
-        }
-    });
+    toggle->onValueChanged.Connect(*this, [this](bool on) { on ? ButtonEquip() : ButtonUnEquip(); });
 }
 
 void ItemChangeColor::SetTextValue(std::string text) {

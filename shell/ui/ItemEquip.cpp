@@ -27,22 +27,12 @@ void ItemEquip::Bind() {
     // One listener per row: binding again (to the same or another group) replaces the old one.
     RemoveEquip();
     if (group) {
-        engine::Ref<ItemEquip> self(this);
-        listener_ = group->changeIndex().AddListener([self] {
-            if (ItemEquip* row = self.Get()) {
-                row->CheckEquip();
-            }
-        });
-        listenedGroup_ = group;
+        listener_ = group->changeIndex().Connect(*this, [this] { CheckEquip(); });
     }
 }
 
 void ItemEquip::RemoveEquip() {
-    if (DataIndex* group = listenedGroup_.Get(); group && group->HasChangeIndex() && listener_ != 0) {
-        group->changeIndex().RemoveListener(listener_);
-    }
-    listenedGroup_.Reset();
-    listener_ = 0;
+    listener_.Disconnect();
 }
 
 bool ItemEquip::HasGroup(const char* action) const {

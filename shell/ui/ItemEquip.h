@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Connection.h"
 #include "platform/engine/Ref.h"
 
 #include <string>
@@ -10,7 +11,7 @@ namespace shell {
 class DataIndex;
 
 // A selectable row of a DataIndex group. A row binds to its group and number, selects itself on a press and
-// shows itself selected or not as the group's selection moves. It leaves its group when destroyed.
+// shows itself selected or not as the group's selection moves. Its listener on the group ends with the row.
 class ItemEquip : public engine::Component {
 public:
     // The value this row hands to the group when selected (the name is kept as the layouts spell it).
@@ -41,8 +42,6 @@ protected:
     virtual void OnEquip() = 0;
     virtual void OnUnEquip() = 0;
 
-    void OnDestroy() override { RemoveEquip(); }
-
 private:
     // The bind routine: starts unselected, shows the group's state and follows its changes.
     void Bind();
@@ -51,8 +50,7 @@ private:
     engine::Ref<DataIndex> dataIndex_;
     int index_ = 0;
     bool isEquip_ = false;
-    engine::Ref<DataIndex> listenedGroup_;
-    int listener_ = 0;
+    engine::Connection listener_;
 };
 
 } // namespace shell

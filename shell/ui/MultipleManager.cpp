@@ -5,35 +5,12 @@
 namespace shell {
 
 void MultipleManager::Start() {
-    engine::Ref<MultipleManager> self(this);
     for (const auto& ref : draggableMiniGameList) {
-        Touchable* touchable = ref.Get();
-        if (!touchable) {
-            continue;
-        }
-        Subscription subscription{ref};
-        subscription.add = touchable->addTouchingEvent.AddListener([self](Touchable& t) {
-            if (MultipleManager* manager = self.Get()) {
-                manager->AddTouchingGO(t);
-            }
-        });
-        subscription.remove = touchable->removeTouchingEvent.AddListener([self](Touchable& t) {
-            if (MultipleManager* manager = self.Get()) {
-                manager->RemoveTouchingGO(t);
-            }
-        });
-        subscriptions_.push_back(subscription);
-    }
-}
-
-void MultipleManager::OnDestroy() {
-    for (const Subscription& subscription : subscriptions_) {
-        if (Touchable* touchable = subscription.touchable.Get()) {
-            touchable->addTouchingEvent.RemoveListener(subscription.add);
-            touchable->removeTouchingEvent.RemoveListener(subscription.remove);
+        if (Touchable* touchable = ref.Get()) {
+            touchable->addTouchingEvent.Connect(*this, [this](Touchable& t) { AddTouchingGO(t); });
+            touchable->removeTouchingEvent.Connect(*this, [this](Touchable& t) { RemoveTouchingGO(t); });
         }
     }
-    subscriptions_.clear();
 }
 
 void MultipleManager::Renumber() {

@@ -20,17 +20,9 @@ public:
 protected:
     void Start() override;
     void Update(float deltaTime) override;
-    void OnDestroy() override;
 
 private:
     void Renumber();
-
-    struct Subscription {
-        engine::Ref<Touchable> touchable;
-        int add = 0;
-        int remove = 0;
-    };
-    std::vector<Subscription> subscriptions_;
 };
 
 } // namespace shell

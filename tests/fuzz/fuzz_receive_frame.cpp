@@ -38,25 +38,29 @@ struct World {
         core::Loom::Initialize();
         socket.AddHandler(Header("CHAT.MSG"), [](core::IncomingMessage& push) {
             core::IncomingMessage copy(push.CopyUnreadAsFrame());
-            core::SessionState::RaiseChatMessage1(std::move(copy));
+            core::SessionState::ChatMessage1.Raise(std::move(copy));
             push.ReadStringList();
         });
         socket.AddHandler(Header("MINIGAME.POT_CHANGED"), [](core::IncomingMessage& push) {
             push.ReadByte();
-            core::SessionState::RaiseSlotPotChanged(core::IncomingMessage(push.CopyUnreadAsFrame()));
+            core::SessionState::SlotPotChanged.Raise(core::IncomingMessage(push.CopyUnreadAsFrame()));
             push.ReadLong();
         });
         socket.AddHandler(Header("BALANCE_CHANGED"), [](core::IncomingMessage& push) {
             push.ReadLong();
             core::SessionState::SetCurrency("chip", push.ReadLong());
         });
-        core::SessionState::SubscribeChatMessage1([] { core::SessionState::LastChatMessage1->ReadUnicodeString(); });
-        core::SessionState::SubscribeSlotPotChanged([] { core::SessionState::LastSlotPotMessage->ReadByteList(); });
-        core::SessionState::SubscribeCurrencyChanged([](const std::string&) {});
+        // The world is no scene object: it keeps its listeners' connections for as long as it lives.
+        listeners.push_back(core::SessionState::ChatMessage1.Connect(
+            [] { core::SessionState::LastChatMessage1->ReadUnicodeString(); }));
+        listeners.push_back(
+            core::SessionState::SlotPotChanged.Connect([] { core::SessionState::LastSlotPotMessage->ReadByteList(); }));
+        listeners.push_back(core::SessionState::CurrencyChanged.Connect([](const std::string&) {}));
     }
 
     engine::Engine engine;
     core::GameSocket socket{"ws://127.0.0.1:9/websocket"};
+    std::vector<engine::Connection> listeners;
 };
 
 World& TheWorld() {

@@ -46,8 +46,8 @@ TEST_F(EventDispatcherTests, IsMadeOnFirstUseAsOnePersistentObject) {
 }
 
 TEST_F(EventDispatcherTests, AThrowingListenerIsLoggedAndDroppedAndTheNextStillRunsInThatPost) {
-    hub.RegisterListener(UiEventId::OpenChatPopup, Throwing());
-    hub.RegisterListener(UiEventId::OpenChatPopup, Note("B"));
+    hub.RegisterListener(screen, UiEventId::OpenChatPopup, Throwing());
+    hub.RegisterListener(screen, UiEventId::OpenChatPopup, Note("B"));
     hub.PostEvent(UiEventId::OpenChatPopup, &screen);
     EXPECT_THAT(calls, ElementsAre("B"));
     EXPECT_EQ(log.Count("listener broke"), 1u);
@@ -59,14 +59,14 @@ TEST_F(EventDispatcherTests, AThrowingListenerIsLoggedAndDroppedAndTheNextStillR
 }
 
 TEST_F(EventDispatcherTests, ConsecutiveThrowingListenersAreAllDroppedAndTheLastOneLeavesTheIdAbsent) {
-    hub.RegisterListener(UiEventId::FillEmoji, Throwing());
-    hub.RegisterListener(UiEventId::FillEmoji, Throwing());
-    hub.RegisterListener(UiEventId::FillEmoji, Note("C"));
+    hub.RegisterListener(screen, UiEventId::FillEmoji, Throwing());
+    hub.RegisterListener(screen, UiEventId::FillEmoji, Throwing());
+    hub.RegisterListener(screen, UiEventId::FillEmoji, Note("C"));
     hub.PostEvent(UiEventId::FillEmoji, &screen);
     EXPECT_THAT(calls, ElementsAre("C"));
     EXPECT_EQ(hub.ListenerCount(UiEventId::FillEmoji), 1u);
 
-    hub.RegisterListener(UiEventId::UpdateSafeArea, Throwing());
+    hub.RegisterListener(screen, UiEventId::UpdateSafeArea, Throwing());
     hub.PostEvent(UiEventId::UpdateSafeArea, &screen);
     EXPECT_FALSE(hub.HasListeners(UiEventId::UpdateSafeArea));
 }
@@ -76,16 +76,16 @@ TEST_F(EventDispatcherTests, ListenersRunInOrderOncePerRegistrationWithTheSender
     auto record = [&](engine::Component* sender, const std::any& parameter) {
         seen.push_back((sender == &screen ? "screen:" : "other:") + std::any_cast<std::string>(parameter));
     };
-    hub.RegisterListener(UiEventId::PlayerNameSearched, record);
-    hub.RegisterListener(UiEventId::PlayerNameSearched, record);
+    hub.RegisterListener(screen, UiEventId::PlayerNameSearched, record);
+    hub.RegisterListener(screen, UiEventId::PlayerNameSearched, record);
     EventBusShortcuts::PostEvent(screen, UiEventId::PlayerNameSearched, std::string("an"));
     EXPECT_THAT(seen, ElementsAre("screen:an", "screen:an"));
 }
 
 TEST_F(EventDispatcherTests, AListenerAddedDuringAPostWaitsForTheNextPost) {
-    hub.RegisterListener(UiEventId::ChangeLanguage, [&](engine::Component*, const std::any&) {
+    hub.RegisterListener(screen, UiEventId::ChangeLanguage, [&](engine::Component*, const std::any&) {
         calls.push_back("first");
-        hub.RegisterListener(UiEventId::ChangeLanguage, Note("added"));
+        hub.RegisterListener(screen, UiEventId::ChangeLanguage, Note("added"));
     });
     hub.PostEvent(UiEventId::ChangeLanguage, nullptr);
     EXPECT_THAT(calls, ElementsAre("first"));
@@ -94,25 +94,25 @@ TEST_F(EventDispatcherTests, AListenerAddedDuringAPostWaitsForTheNextPost) {
 }
 
 TEST_F(EventDispatcherTests, AListenerThatClearsTheListsDuringAPostEndsItSafely) {
-    hub.RegisterListener(UiEventId::CloseChatPopup, [&](engine::Component*, const std::any&) {
+    hub.RegisterListener(screen, UiEventId::CloseChatPopup, [&](engine::Component*, const std::any&) {
         calls.push_back("clear");
         hub.ClearAllListener();
     });
-    hub.RegisterListener(UiEventId::CloseChatPopup, Note("never"));
+    hub.RegisterListener(screen, UiEventId::CloseChatPopup, Note("never"));
     hub.PostEvent(UiEventId::CloseChatPopup, nullptr);
     EXPECT_THAT(calls, ElementsAre("clear"));
 }
 
 TEST_F(EventDispatcherTests, ListenersRemovedDuringAPostAreSkippedAndNoOtherIs) {
-    core::UiListenerId second{};
-    core::UiListenerId first =
-        hub.RegisterListener(UiEventId::ChangeLanguage, [&](engine::Component*, const std::any&) {
+    engine::Connection second;
+    engine::Connection first =
+        hub.RegisterListener(screen, UiEventId::ChangeLanguage, [&](engine::Component*, const std::any&) {
             calls.push_back("first");
             hub.RemoveListener(UiEventId::ChangeLanguage, first);  // itself
             hub.RemoveListener(UiEventId::ChangeLanguage, second); // the one after it
         });
-    second = hub.RegisterListener(UiEventId::ChangeLanguage, Note("second"));
-    hub.RegisterListener(UiEventId::ChangeLanguage, Note("third"));
+    second = hub.RegisterListener(screen, UiEventId::ChangeLanguage, Note("second"));
+    hub.RegisterListener(screen, UiEventId::ChangeLanguage, Note("third"));
     hub.PostEvent(UiEventId::ChangeLanguage, nullptr);
     EXPECT_THAT(calls, ElementsAre("first", "third"));
     hub.PostEvent(UiEventId::ChangeLanguage, nullptr);
@@ -120,14 +120,14 @@ TEST_F(EventDispatcherTests, ListenersRemovedDuringAPostAreSkippedAndNoOtherIs) 
 }
 
 TEST_F(EventDispatcherTests, RemovingOneRegistrationOrAWholeIdAndClearing) {
-    auto first = hub.RegisterListener(UiEventId::ChangeLanguage, Note("first"));
-    hub.RegisterListener(UiEventId::ChangeLanguage, Note("second"));
+    auto first = hub.RegisterListener(screen, UiEventId::ChangeLanguage, Note("first"));
+    hub.RegisterListener(screen, UiEventId::ChangeLanguage, Note("second"));
     hub.RemoveListener(UiEventId::ChangeLanguage, first);
     hub.RemoveListener(UiEventId::ChangeLanguage, first); // not there any more: nothing happens
     hub.PostEvent(UiEventId::ChangeLanguage, nullptr);
     EXPECT_THAT(calls, ElementsAre("second"));
 
-    auto only = hub.RegisterListener(UiEventId::FillEmoji, Note("emoji"));
+    auto only = hub.RegisterListener(screen, UiEventId::FillEmoji, Note("emoji"));
     hub.RemoveListener(UiEventId::FillEmoji, only);
     EXPECT_FALSE(hub.HasListeners(UiEventId::FillEmoji));
 
@@ -136,7 +136,7 @@ TEST_F(EventDispatcherTests, RemovingOneRegistrationOrAWholeIdAndClearing) {
     EventBusShortcuts::RemoveListener(screen, UiEventId::AcceptInviteAtCardGame);
     EXPECT_FALSE(hub.HasListeners(UiEventId::AcceptInviteAtCardGame));
 
-    hub.RegisterListener(UiEventId::OpenChatPopup, Note("chat"));
+    hub.RegisterListener(screen, UiEventId::OpenChatPopup, Note("chat"));
     hub.ClearAllListener();
     EXPECT_FALSE(hub.HasListeners(UiEventId::ChangeLanguage));
     EXPECT_FALSE(hub.HasListeners(UiEventId::OpenChatPopup));
@@ -144,14 +144,27 @@ TEST_F(EventDispatcherTests, RemovingOneRegistrationOrAWholeIdAndClearing) {
 
 TEST_F(EventDispatcherTests, APostWithoutListenersReachesNobodyAndIsLost) {
     EventBusShortcuts::PostEvent(screen, UiEventId::FillEmoji);
-    hub.RegisterListener(UiEventId::FillEmoji, Note("late"));
+    hub.RegisterListener(screen, UiEventId::FillEmoji, Note("late"));
     EXPECT_TRUE(calls.empty());
+    EventBusShortcuts::PostEvent(screen, UiEventId::FillEmoji);
+    EXPECT_THAT(calls, ElementsAre("late")) << "the first post was not kept for a later listener";
+}
+
+// A table list that closed: its invitation listener goes with it, and the id is absent again.
+TEST_F(EventDispatcherTests, AListenerWhoseOwnerIsDestroyedIsNeverCalled) {
+    Screen& tableList = driver.GetEngine().CreateRoot("TableList").AddComponent<Screen>();
+    EventBusShortcuts::RegisterListener(tableList, UiEventId::AcceptInviteAtCardGame, Note("table list"));
+    engine::Destroy(tableList.GetNode());
+    driver.Frames(1);
+    EventBusShortcuts::PostEvent(screen, UiEventId::AcceptInviteAtCardGame);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(hub.HasListeners(UiEventId::AcceptInviteAtCardGame));
 }
 
 TEST_F(EventDispatcherTests, ShortcutsDoNothingOnceTheDispatcherIsGone) {
     engine::DestroyImmediate(hub.GetNode());
     EXPECT_FALSE(EventDispatcher::Instance());
-    EXPECT_FALSE(EventBusShortcuts::RegisterListener(screen, UiEventId::FillEmoji, Note("x")));
+    EXPECT_FALSE(EventBusShortcuts::RegisterListener(screen, UiEventId::FillEmoji, Note("x")).Connected());
     EventBusShortcuts::PostEvent(screen, UiEventId::FillEmoji);
     EventBusShortcuts::RemoveListener(screen, UiEventId::FillEmoji);
     EXPECT_TRUE(calls.empty());

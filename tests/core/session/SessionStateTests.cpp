@@ -1,5 +1,8 @@
 #include "core/session/SessionState.h"
 
+#include "platform/engine/Engine.h"
+#include "platform/testing/TestDriver.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +22,9 @@ class SessionStateTests : public testing::Test {
 protected:
     void SetUp() override { SessionState::Clear(); }
     void TearDown() override { SessionState::Clear(); }
+
+    engine::TestDriver driver;
+    engine::Node& screen = driver.GetEngine().CreateRoot("Screen");
 };
 
 struct CurrencyCase {
@@ -38,7 +44,7 @@ TEST_P(SetCurrencyCases, StoresTheBalanceThenCallsTheHandlers) {
     std::vector<std::string> heard;
     std::vector<std::int64_t> chipWhenHeard;
     if (c.subscribed) {
-        SessionState::SubscribeCurrencyChanged([&](const std::string& name) {
+        SessionState::CurrencyChanged.Connect(screen, [&](const std::string& name) {
             heard.push_back(name);
             chipWhenHeard.push_back(SessionState::Chip);
         });
@@ -61,13 +67,14 @@ INSTANTIATE_TEST_SUITE_P(Names, SetCurrencyCases,
                                          CurrencyCase{"gold", true, 200, 100, 7}));
 
 TEST_F(SessionStateTests, ARaiseWithoutSubscriberStoresNothing) {
-    SessionState::RaiseSlotPotChanged(MessageWithBody({1}));
+    SessionState::SlotPotChanged.Raise(MessageWithBody({1}));
     EXPECT_EQ(SessionState::LastSlotPotMessage, nullptr);
-    SessionState::SubscribeSlotPotChanged([] {});
-    SessionState::RaiseSlotPotChanged(MessageWithBody({2}));
+    SessionState::SlotPotChanged.Connect(screen, [] {});
+    SessionState::SlotPotChanged.Raise(MessageWithBody({2}));
     auto kept = SessionState::LastSlotPotMessage;
-    SessionState::UnsubscribeSlotPotChanged(core::Subscription{});
-    SessionState::RaiseTopPotChanged(MessageWithBody({3}));
+    engine::Connection none;
+    SessionState::SlotPotChanged.Disconnect(none);
+    SessionState::TopPotChanged.Raise(MessageWithBody({3}));
     EXPECT_EQ(SessionState::LastSlotPotMessage, kept);
     EXPECT_EQ(SessionState::LastTopPotMessage, nullptr);
 }
@@ -75,9 +82,9 @@ TEST_F(SessionStateTests, ARaiseWithoutSubscriberStoresNothing) {
 // The handlers of one event share one reader: what the first reads is gone for the second.
 TEST_F(SessionStateTests, HandlersRunInOrderAndShareTheStoredReader) {
     std::vector<int> read;
-    SessionState::SubscribeBroadcast1([&] { read.push_back(SessionState::LastBroadcast1Message->ReadByte()); });
-    SessionState::SubscribeBroadcast1([&] { read.push_back(SessionState::LastBroadcast1Message->ReadByte()); });
-    SessionState::RaiseBroadcast1(MessageWithBody({10, 20}));
+    SessionState::Broadcast1.Connect(screen, [&] { read.push_back(SessionState::LastBroadcast1Message->ReadByte()); });
+    SessionState::Broadcast1.Connect(screen, [&] { read.push_back(SessionState::LastBroadcast1Message->ReadByte()); });
+    SessionState::Broadcast1.Raise(MessageWithBody({10, 20}));
     EXPECT_EQ(read, (std::vector<int>{10, 20}));
     EXPECT_EQ(SessionState::LastBroadcast1Message->Remaining(), 0u);
     EXPECT_EQ(SessionState::LastBroadcast2Message, nullptr);
@@ -85,35 +92,50 @@ TEST_F(SessionStateTests, HandlersRunInOrderAndShareTheStoredReader) {
 
 TEST_F(SessionStateTests, AHandlerSubscribedTwiceAndUnsubscribedOnceIsCalledOncePerRaise) {
     int calls = 0;
-    SessionState::SubscribeTableChat([&] { ++calls; });
-    core::Subscription second = SessionState::SubscribeTableChat([&] { ++calls; });
-    SessionState::RaiseTableChat(MessageWithBody({}));
+    SessionState::TableChat.Connect(screen, [&] { ++calls; });
+    engine::Connection second = SessionState::TableChat.Connect(screen, [&] { ++calls; });
+    SessionState::TableChat.Raise(MessageWithBody({}));
     EXPECT_EQ(calls, 2);
-    SessionState::UnsubscribeTableChat(second);
-    SessionState::UnsubscribeTableChat(second);
-    SessionState::RaiseTableChat(MessageWithBody({}));
+    second.Disconnect();
+    second.Disconnect();
+    SessionState::TableChat.Raise(MessageWithBody({}));
     EXPECT_EQ(calls, 3);
 }
 
 TEST_F(SessionStateTests, AHandlerMayUnsubscribeItselfWhileTheEventRuns) {
     std::vector<std::string> calls;
-    core::Subscription first;
-    first = SessionState::SubscribeChatMessage1([&] {
+    engine::Connection first;
+    first = SessionState::ChatMessage1.Connect(screen, [&] {
         calls.push_back("first");
-        SessionState::UnsubscribeChatMessage1(first);
+        first.Disconnect();
     });
-    SessionState::SubscribeChatMessage1([&] { calls.push_back("second"); });
-    SessionState::RaiseChatMessage1(MessageWithBody({}));
-    SessionState::RaiseChatMessage1(MessageWithBody({}));
+    SessionState::ChatMessage1.Connect(screen, [&] { calls.push_back("second"); });
+    SessionState::ChatMessage1.Raise(MessageWithBody({}));
+    SessionState::ChatMessage1.Raise(MessageWithBody({}));
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "second"}));
+}
+
+// A slot screen that closed: the next pot push neither reaches it nor is stored for it.
+TEST_F(SessionStateTests, AHandlerWhoseScreenIsDestroyedIsNeverCalled) {
+    engine::Node& slot = driver.GetEngine().CreateRoot("Slot");
+    int calls = 0;
+    SessionState::SlotPotChanged.Connect(slot, [&] { ++calls; });
+    SessionState::CurrencyChanged.Connect(slot, [&](const std::string&) { ++calls; });
+    engine::Destroy(slot);
+    driver.Frames(1);
+    SessionState::SlotPotChanged.Raise(MessageWithBody({1}));
+    SessionState::SetCurrency("chip", 5);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(SessionState::LastSlotPotMessage, nullptr);
+    EXPECT_TRUE(SessionState::CurrencyChanged.Empty());
 }
 
 TEST_F(SessionStateTests, GameExitCarriesItsTextAndValue) {
     std::vector<std::pair<std::string, int>> exits;
-    SessionState::RaiseGameExit("nobody listens", 1);
-    SessionState::SubscribeGameExit(
-        [&](const std::string& text, std::int32_t value) { exits.emplace_back(text, value); });
-    SessionState::RaiseGameExit("Hết thời gian", 3);
+    SessionState::GameExitReceived.Raise("nobody listens", 1);
+    SessionState::GameExitReceived.Connect(
+        screen, [&](const std::string& text, std::int32_t value) { exits.emplace_back(text, value); });
+    SessionState::GameExitReceived.Raise("Hết thời gian", 3);
     EXPECT_EQ(exits, (std::vector<std::pair<std::string, int>>{{"Hết thời gian", 3}}));
 }
 
@@ -135,10 +157,10 @@ TEST_F(SessionStateTests, ClearSignsOutButKeepsTheGameAndTableFields) {
     SessionState::CurrentZone = 2;
     SessionState::BeautifulHandCommand = "PHOM.BAIDEP";
     int calls = 0;
-    SessionState::SubscribeEggPotChanged([&] { ++calls; });
-    SessionState::SubscribeCurrencyChanged([&](const std::string&) { ++calls; });
-    SessionState::SubscribeChatMessage2([&] { ++calls; });
-    SessionState::RaiseChatMessage2(MessageWithBody({}));
+    SessionState::EggPotChanged.Connect(screen, [&] { ++calls; });
+    SessionState::CurrencyChanged.Connect(screen, [&](const std::string&) { ++calls; });
+    SessionState::ChatMessage2.Connect(screen, [&] { ++calls; });
+    SessionState::ChatMessage2.Raise(MessageWithBody({}));
     ASSERT_EQ(calls, 1);
 
     SessionState::Clear();
@@ -163,7 +185,7 @@ TEST_F(SessionStateTests, ClearSignsOutButKeepsTheGameAndTableFields) {
     EXPECT_EQ(SessionState::CannedChatLines[9], "Kết bạn với mình nha!!!");
 
     SessionState::SetCurrency("chip", 1);
-    SessionState::RaiseChatMessage2(MessageWithBody({}));
+    SessionState::ChatMessage2.Raise(MessageWithBody({}));
     EXPECT_EQ(calls, 1) << "a screen that subscribed before gets no more events";
 }
 

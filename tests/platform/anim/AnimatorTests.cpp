@@ -26,7 +26,7 @@ protected:
     std::vector<float> looks;
 
     AnimatorTests() {
-        animator.stateFinished.Connect([this](const std::string& state) { finished.push_back(state); });
+        animator.stateFinished.Connect(animator, [this](const std::string& state) { finished.push_back(state); });
     }
 
     // The popup set-up of the panels: "open" drives show and hide; hide is show played backwards unless given.

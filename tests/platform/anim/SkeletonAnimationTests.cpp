@@ -22,8 +22,9 @@ protected:
 
     SkeletonAnimationTests() {
         skeleton.SetAnimationDuration("win", 2.0f);
-        skeleton.complete.Connect(
-            [this](int track, const std::string& name) { completed.push_back(std::to_string(track) + ":" + name); });
+        skeleton.complete.Connect(skeleton, [this](int track, const std::string& name) {
+            completed.push_back(std::to_string(track) + ":" + name);
+        });
     }
 };
 
@@ -59,7 +60,7 @@ TEST_F(SkeletonAnimationTests, TimeScaleAndGameTimeSetThePace) {
 }
 
 TEST_F(SkeletonAnimationTests, ReplacingAnAnimationInACompletionListenerIsSafe) {
-    skeleton.complete.Connect([this](int track, const std::string& name) {
+    skeleton.complete.Connect(skeleton, [this](int track, const std::string& name) {
         if (name == "win") {
             skeleton.SetAnimation(track, "idle", true);
             skeleton.ClearTrack(2);

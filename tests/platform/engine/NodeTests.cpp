@@ -1,7 +1,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/testing/TestDriver.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 using engine::Node;
 using engine::Vec2;
@@ -34,6 +39,36 @@ TEST_F(NodeTests, MissingPathErrorNamesTheNearestExistingPath) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("Board/BetPanel (children: ButtonTai)"), std::string::npos) << e.what();
     }
+}
+
+// What a reader of the message needs: the path asked for, where it starts, and how far it did reach.
+std::string MissingMessage(const std::function<void()>& lookup) {
+    try {
+        lookup();
+    } catch (const engine::MissingReference& e) {
+        return e.what();
+    }
+    return "nothing thrown";
+}
+
+TEST_F(NodeTests, GetFindsWhatMustExistAndNamesTheNearestPathWhenItDoesNot) {
+    Node& panel = root.CreateChild("BetPanel");
+    Node& button = panel.CreateChild("ButtonTai");
+    panel.CreateChild("3 5");
+    auto& text = button.AddComponent<ui::Text>("Tài");
+    EXPECT_EQ(&root.Get("BetPanel/ButtonTai"), &button);
+    EXPECT_EQ(&root.Get<ui::Text>("BetPanel/ButtonTai"), &text);
+    EXPECT_EQ(&button.Get<ui::Text>(), &text);
+
+    EXPECT_EQ(MissingMessage([&] { root.Get("BetPanel/ButtonXiu/Label"); }),
+              "no node at 'BetPanel/ButtonXiu/Label' below 'Board'; nearest existing: Board/BetPanel (children: "
+              "ButtonTai, 3 5)");
+    EXPECT_EQ(MissingMessage([&] { panel.Get("Chips"); }),
+              "no node at 'Chips' below 'Board/BetPanel'; nearest existing: Board/BetPanel (children: ButtonTai, 3 5)");
+    EXPECT_EQ(MissingMessage([&] { root.Get<ui::Image>("BetPanel/ButtonTai"); }),
+              "no ui::Image on 'Board/BetPanel/ButtonTai'");
+    EXPECT_EQ(MissingMessage([&] { driver.Get("Lobby/TopBar"); }),
+              "no node at 'Lobby/TopBar'; no root is named so (roots: Board)");
 }
 
 TEST_F(NodeTests, SiblingOrderCanBeChanged) {
@@ -75,40 +110,6 @@ TEST_F(NodeTests, CannotMoveUnderOwnDescendant) {
     root.SetParent(&child);
     EXPECT_EQ(root.Parent(), nullptr);
     EXPECT_EQ(child.Parent(), &root);
-}
-
-TEST_F(NodeTests, RectTransformAnchorsPivotAndCanvas) {
-    Node& full = root.CreateChild("Full");
-    root.Rect().Stretch();
-    full.Rect().Stretch();
-    EXPECT_EQ(full.Rect().Size(), (Vec2{1920, 1080}));
-    EXPECT_EQ(root.Rect().WorldPosition().XY(), (Vec2{960, 540}));
-
-    Node& corner = full.CreateChild("TopRight");
-    corner.Rect().SetAnchors({1, 1}, {1, 1});
-    corner.Rect().SetPivot({1, 1});
-    corner.Rect().SetSizeDelta({200, 100});
-    EXPECT_EQ(corner.Rect().WorldRect(), (engine::Rect{1720, 980, 200, 100}));
-    EXPECT_TRUE(corner.Rect().ContainsWorldPoint({1800, 1000}));
-    EXPECT_FALSE(corner.Rect().ContainsWorldPoint({1700, 1000}));
-
-    corner.Rect().SetLocalScale({-1, 1, 1}); // mirrored about its pivot
-    EXPECT_TRUE(corner.Rect().ContainsWorldPoint({1990, 1000}));
-    corner.Rect().SetLocalScale({1, 1, 1});
-    corner.Rect().SetRotationY(90); // edge-on: nothing to hit
-    EXPECT_FALSE(corner.Rect().ContainsWorldPoint({1800, 1000}));
-}
-
-TEST_F(NodeTests, OffsetsMoveCornersAndSizeFollows) {
-    Node& bar = root.CreateChild("Bar");
-    bar.Rect().SetAnchors({0, 0}, {1, 0});
-    bar.Rect().SetPivot({0.5f, 0});
-    bar.Rect().SetSizeDelta({0, 80});
-    bar.Rect().SetOffsetMin({20, 0});
-    bar.Rect().SetOffsetMax({-20, 80});
-    root.Rect().SetSize({1000, 500});
-    EXPECT_EQ(bar.Rect().Size(), (Vec2{960, 80}));
-    EXPECT_EQ(bar.Rect().OffsetMin(), (Vec2{20, 0}));
 }
 
 TEST_F(NodeTests, CanvasScalerMatchesWidthOrHeight) {

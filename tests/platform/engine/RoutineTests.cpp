@@ -185,28 +185,6 @@ TEST_F(RoutineTests, GlobalRunnerBelongsToNoScreen) {
     EXPECT_THAT(steps, ElementsAre("global"));
 }
 
-TEST_F(RoutineTests, DelayedCallsByNameSurviveStopAllRoutinesAndDieWithTheirComponent) {
-    int calls = 0;
-    host.Invoke("Spin", 0.5f, [&] { ++calls; });
-    EXPECT_TRUE(host.IsInvoking("Spin"));
-    host.StopAllRoutines();
-    driver.Advance(0.5);
-    EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(host.IsInvoking("Spin"));
-
-    host.InvokeRepeating("Tick", 0.1f, 0.1f, [&] { ++calls; });
-    driver.Advance(0.3);
-    EXPECT_EQ(calls, 4);
-    host.CancelInvoke("Tick");
-    driver.Advance(0.3);
-    EXPECT_EQ(calls, 4);
-
-    host.Invoke("Late", 0.1f, [&] { ++calls; });
-    engine::Destroy(host.GetNode());
-    driver.Advance(0.5);
-    EXPECT_EQ(calls, 4);
-}
-
 } // namespace
 
 namespace {

@@ -37,8 +37,9 @@ TEST_F(SceneTests, LoadReplacesTheSceneAtTheEndOfTheFrameAndKeepsPersistentRoots
     Node& overlay = driver.GetEngine().CreateRoot("Overlay");
     engine::DontDestroyOnLoad(overlay);
     std::vector<std::string> loaded;
-    driver.GetEngine().Scenes().AddSceneLoadedListener(
-        [&](const std::string& name) { loaded.push_back(name + (driver.Find("SecondRoot") ? " built" : " missing")); });
+    driver.GetEngine().Scenes().sceneLoaded.Connect(overlay, [&](const std::string& name) {
+        loaded.push_back(name + (driver.Find("SecondRoot") ? " built" : " missing"));
+    });
 
     engine::Scenes::Load("Second");
     EXPECT_TRUE(driver.Find("FirstRoot"));
@@ -112,50 +113,6 @@ TEST_F(SceneTests, PrefabsInstantiateFreshCopiesUnderAParent) {
     EXPECT_EQ(list.ChildCount(), 2u);
     EXPECT_TRUE(a->Find("Label"));
     EXPECT_FALSE(engine::Resources::Load("UI/Missing"));
-}
-
-TEST_F(SceneTests, PoolsReuseCopiesAndPersistentOnesOutliveTheScene) {
-    driver.LoadScene("First");
-    engine::Prefab row("Row", [] { return Node::Create("Row"); });
-    engine::Prefab other("Other", [] { return Node::Create("Other"); });
-    Node& content = driver.Get("FirstRoot").CreateChild("Content");
-
-    engine::Pools::Create("Chat", true);
-    engine::Pools::Create("Scene", false);
-    Node* first = engine::Pools::Spawn("Chat", row, &content);
-    ASSERT_TRUE(first);
-    EXPECT_TRUE(engine::Pools::IsSpawned("Chat", *first));
-    EXPECT_TRUE(engine::Pools::Despawn("Chat", *first));
-    EXPECT_FALSE(first->ActiveSelf());
-    EXPECT_EQ(engine::Pools::Spawn("Chat", row, &content), first) << "a free copy is reused";
-    Node* second = engine::Pools::Spawn("Chat", other, &content);
-    EXPECT_NE(second, first) << "a copy of another template is new";
-    EXPECT_EQ(second->Name(), "Other");
-
-    engine::Pools::DespawnAll("Chat");
-    EXPECT_EQ(content.ChildCount(), 0u);
-
-    engine::Scenes::Load("Second");
-    driver.Frames(1);
-    EXPECT_TRUE(engine::Pools::Exists("Chat"));
-    EXPECT_FALSE(engine::Pools::Exists("Scene"));
-
-    engine::Pools::DestroyAll();
-    EXPECT_FALSE(engine::Pools::Exists("Chat"));
-    EXPECT_EQ(engine::Pools::Spawn("Chat", row, nullptr), nullptr);
-}
-
-TEST_F(SceneTests, PoolForgetsCopiesDestroyedWithTheirParent) {
-    engine::Prefab row("Row", [] { return Node::Create("Row"); });
-    Node& content = driver.GetEngine().CreateRoot("Content");
-    engine::Pools::Create("Rows", true);
-    Node* spawned = engine::Pools::Spawn("Rows", row, &content);
-    engine::Ref<Node> ref(spawned);
-    engine::DestroyImmediate(content);
-    EXPECT_FALSE(ref);
-    EXPECT_FALSE(engine::Pools::IsSpawned("Rows", *spawned));
-    Node* fresh = engine::Pools::Spawn("Rows", row, nullptr);
-    EXPECT_TRUE(fresh && fresh->IsAlive());
 }
 
 } // namespace

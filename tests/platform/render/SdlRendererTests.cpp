@@ -10,6 +10,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Sprites.h"
 #include "platform/ui/Text.h"
+#include "shell/ui/PrefabBuilders.h"
 #include "tests/platform/render/RenderFixture.h"
 #include "tests/platform/store/ScopedEnv.h"
 
@@ -47,9 +48,8 @@ void WritePicture(const std::filesystem::path& file, int width, int height, SDL_
 class SdlRendererTests : public rendertest::RenderFixture {
 protected:
     ui::Text& AddText(const std::string& text, Vec2 centre, Vec2 size) {
-        auto& label = Place(canvas, "Label", centre, size).AddComponent<ui::Text>(text);
-        label.SetFontSize(48);
-        label.SetAlignment(ui::TextAnchor::MiddleCenter);
+        ui::Text& label = shell::prefab::Text(canvas, "Label", text, 48);
+        label.Rect().SetSizeDelta(size).SetWorldPosition({centre.x, centre.y, 0});
         return label;
     }
 };

@@ -122,7 +122,7 @@ TEST_F(TestDriverTests, PressBackIsSeenForOneFrame) {
 TEST_F(TestDriverTests, ClickingAButtonStartsItsTween) {
     Node& panel = canvas.CreateChild("Panel");
     Node& button = Button("ButtonOpen", {500, 500});
-    button.GetComponent<ui::Button>()->onClick.AddListener([&panel] {
+    button.GetComponent<ui::Button>()->onClick.Connect(panel, [&panel] {
         tween::DOAnchorPos(panel, {0, 300}, 0.5f).SetEase(tween::Ease::Linear);
     });
 

@@ -2,9 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
 #include "platform/testing/TestDriver.h"
-#include "platform/tween/GenericTweens.h"
 #include "platform/tween/RectTransformTweens.h"
 #include "platform/tween/Tweens.h"
 
@@ -199,26 +197,6 @@ TEST_F(SequenceTests, CallbackThatKillsItsSequenceStopsEverythingAfterIt) {
     driver.Advance(1);
     EXPECT_THAT(events, ElementsAre("first"));
     EXPECT_EQ(Pos().x, 0);
-}
-
-TEST_F(SequenceTests, DelayedCallFollowsRealTimeUnlessAskedOtherwise) {
-    tween::DelayedCall(0.5f, Mark("real"));
-    tween::DelayedCall(0.5f, Mark("game"), false);
-    engine::Time::SetTimeScale(0);
-    driver.Advance(0.45);
-    EXPECT_TRUE(events.empty());
-    driver.Advance(0.05);
-    EXPECT_THAT(events, ElementsAre("real"));
-    engine::Time::SetTimeScale(1);
-    driver.Advance(0.5);
-    EXPECT_THAT(events, ElementsAre("real", "game"));
-}
-
-TEST_F(SequenceTests, DelayedCallOfZeroRunsAtTheNextTweenStep) {
-    tween::DelayedCall(0, Mark("now"));
-    EXPECT_TRUE(events.empty());
-    driver.Frames(1);
-    EXPECT_THAT(events, ElementsAre("now"));
 }
 
 } // namespace

@@ -289,11 +289,13 @@ TEST_F(TweenTests, TargetDestroyedByACallbackInTheSameStepIsNotWrittenAgain) {
 TEST_F(TweenTests, GetterThroughADeadHandleEndsQuietly) {
     engine::Node& gone = driver.GetEngine().CreateRoot("Gone");
     engine::Ref<engine::Node> ref(gone);
-    tween::Tween move = tween::To([ref] { return ref->Rect().AnchoredPosition().x; },
-                                  [ref](float x) {
-                                      ref->Rect().SetAnchoredPosition({x, 0});
-                                  },
-                                  10.0f, 1.0f);
+    // Bound to another object, so it is the getter that meets the dead handle.
+    tween::Tween move = tween::To(
+        box, [ref] { return ref->Rect().AnchoredPosition().x; },
+        [ref](float x) {
+            ref->Rect().SetAnchoredPosition({x, 0});
+        },
+        10.0f, 1.0f);
     engine::DestroyImmediate(gone);
     engine::LogCapture log;
     driver.Frames(2);
@@ -304,8 +306,8 @@ TEST_F(TweenTests, GetterThroughADeadHandleEndsQuietly) {
 TEST_F(TweenTests, ASetterThatFailsIsLoggedOnceAndEndsTheTween) {
     engine::LogCapture log;
     engine::Log::SetQuiet(true);
-    tween::Tween broken =
-        tween::To([] { return 0.0f; }, [](float) { throw std::runtime_error("setter broke"); }, 1.0f, 1.0f);
+    tween::Tween broken = tween::To(
+        box, [] { return 0.0f; }, [](float) { throw std::runtime_error("setter broke"); }, 1.0f, 1.0f);
     driver.Frames(5);
     engine::Log::SetQuiet(false);
     EXPECT_FALSE(broken.IsActive());

@@ -28,7 +28,7 @@ protected:
         auto& d = node.AddComponent<ui::Dropdown>();
         d.SetCaptionText(&caption);
         d.SetOptions({"Tất cả", "Tiến Lên", "Phỏm"});
-        d.onValueChanged.AddListener([this](int index) { chosen.push_back(index); });
+        d.onValueChanged.Connect(d, [this](int index) { chosen.push_back(index); });
         return d;
     }
 };

@@ -137,7 +137,7 @@ TEST_F(EventSystemTests, ButtonThatIsNotInteractableRunsNoListeners) {
     Node& node = Box(canvas, "Button", {500, 500}, {200, 100});
     auto& button = node.AddComponent<ui::Button>();
     int clicks = 0;
-    button.onClick.AddListener([&] { ++clicks; });
+    button.onClick.Connect(node, [&] { ++clicks; });
 
     button.SetInteractable(false);
     driver.Click("Canvas/Button");
@@ -155,6 +155,23 @@ TEST_F(EventSystemTests, ButtonThatIsNotInteractableRunsNoListeners) {
     driver.Click("Canvas/Button");
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(button.CurrentState(), ui::SelectionState::Normal);
+}
+
+// A popup listening to a button of the screen beneath it: once the popup is gone, the click reaches the
+// screen's own listener only.
+TEST_F(EventSystemTests, AClickListenerWhoseOwnerIsDestroyedIsNotCalled) {
+    Node& node = Box(canvas, "Button", {500, 500}, {200, 100});
+    auto& button = node.AddComponent<ui::Button>();
+    Node& popup = canvas.CreateChild("Popup");
+    std::vector<std::string> heard;
+    button.onClick.Connect(popup, [&heard, &popup] { heard.push_back(popup.Name()); });
+    button.onClick.Connect(node, [&heard] { heard.push_back("screen"); });
+
+    engine::Destroy(popup);
+    driver.Frames(1);
+    driver.Click("Canvas/Button");
+    EXPECT_THAT(heard, ElementsAre("screen"));
+    EXPECT_EQ(button.onClick.ListenerCount(), 1u);
 }
 
 TEST_F(EventSystemTests, TheFrontmostGraphicWins) {
@@ -243,8 +260,8 @@ TEST_F(EventSystemTests, AFailingHandlerIsLoggedAndInputGoesOn) {
     node.AddComponent<ThrowsOnClick>();
     auto& button = node.AddComponent<ui::Button>();
     int clicks = 0;
-    button.onClick.AddListener([] { throw std::runtime_error("listener failed"); });
-    button.onClick.AddListener([&] { ++clicks; });
+    button.onClick.Connect(node, [] { throw std::runtime_error("listener failed"); });
+    button.onClick.Connect(node, [&] { ++clicks; });
 
     driver.Click("Canvas/Broken");
     driver.Click("Canvas/Broken");

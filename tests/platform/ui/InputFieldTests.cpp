@@ -3,6 +3,7 @@
 #include "platform/engine/Input.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "shell/ui/PrefabBuilders.h"
 
 #include <gmock/gmock.h>
 
@@ -14,25 +15,24 @@ namespace {
 class InputFieldTests : public UiFixture {
 protected:
     Node& node = Box(canvas, "InputUser", {500, 500}, {400, 80});
-    ui::Text& shown = MakeText(node, "Text", "");
-    ui::Text& placeholder = MakeText(node, "Placeholder", "Tên đăng nhập");
+    ui::Text& shown = Label(node, "Text", "");
+    ui::Text& placeholder = Label(node, "Placeholder", "Tên đăng nhập");
     ui::InputField& field = MakeField();
     std::vector<std::string> changes;
     std::vector<std::string> endEdits;
 
-    static ui::Text& MakeText(Node& parent, const std::string& name, std::string text) {
-        Node& child = parent.CreateChild(name);
-        child.Rect().Stretch();
-        auto& label = child.AddComponent<ui::Text>(std::move(text));
-        label.SetRaycastTarget(false);
+    // The field's own texts fill it.
+    static ui::Text& Label(Node& parent, const std::string& name, std::string text) {
+        ui::Text& label = shell::prefab::Text(parent, name, std::move(text), 30);
+        shell::prefab::Stretch(label);
         return label;
     }
     ui::InputField& MakeField() {
         auto& f = node.AddComponent<ui::InputField>();
         f.SetTextComponent(&shown);
         f.SetPlaceholder(&placeholder);
-        f.onValueChanged.AddListener([this](const std::string& text) { changes.push_back(text); });
-        f.onEndEdit.AddListener([this](const std::string& text) { endEdits.push_back(text); });
+        f.onValueChanged.Connect(f, [this](const std::string& text) { changes.push_back(text); });
+        f.onEndEdit.Connect(f, [this](const std::string& text) { endEdits.push_back(text); });
         return f;
     }
 };

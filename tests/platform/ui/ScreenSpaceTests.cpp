@@ -32,11 +32,11 @@ TEST_F(ScreenSpaceTests, SafeAreaIsTheScreenUntilSetAndTellsItsListeners) {
     auto& safe = ui::SafeArea::Current();
     EXPECT_EQ(safe.Pixels(), (engine::Rect{0, 0, 1920, 1080}));
     std::vector<engine::Rect> heard;
-    int id = safe.AddListener([&](engine::Rect area) { heard.push_back(area); });
+    engine::Connection listener = safe.changed.Connect([&](engine::Rect area) { heard.push_back(area); });
     safe.Set({80, 0, 1760, 1080});
     safe.Set({80, 0, 1760, 1080});
     safe.Set({0, 0, -1, 5});
-    safe.RemoveListener(id);
+    listener.Disconnect();
     safe.Set({0, 0, 1920, 1080});
     EXPECT_THAT(heard, testing::ElementsAre(engine::Rect{80, 0, 1760, 1080}));
 

@@ -38,7 +38,7 @@ protected:
         s.SetContent(&content);
         s.SetHorizontal(false);
         s.SetInertia(false);
-        s.onValueChanged.AddListener([this](engine::Vec2 p) { changes.push_back(p); });
+        s.onValueChanged.Connect(s, [this](engine::Vec2 p) { changes.push_back(p); });
         return s;
     }
 };

@@ -29,7 +29,7 @@ protected:
         auto& s = node.AddComponent<ui::Slider>();
         s.SetFillRect(&fill);
         s.SetHandleRect(&handle);
-        s.onValueChanged.AddListener([this](float v) { values.push_back(v); });
+        s.onValueChanged.Connect(s, [this](float v) { values.push_back(v); });
         return s;
     }
 };

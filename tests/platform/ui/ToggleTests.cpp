@@ -23,8 +23,8 @@ protected:
         toggle.SetGraphic(check.GetComponent<ui::Image>());
         toggle.SetIsOnWithoutNotify(on);
         toggle.SetGroup(&group);
-        toggle.onValueChanged.AddListener(
-            [this, name](bool isOn) { changes.push_back(name + (isOn ? " on" : " off")); });
+        toggle.onValueChanged.Connect(node,
+                                      [this, name](bool isOn) { changes.push_back(name + (isOn ? " on" : " off")); });
         return toggle;
     }
 };

@@ -4,6 +4,7 @@
 #include "platform/engine/Node.h"
 #include "platform/testing/TestDriver.h"
 #include "platform/ui/Image.h"
+#include "shell/ui/PrefabBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -23,18 +24,16 @@ protected:
 
     // A node with an image whose centre is at `center` (canvas units), `size` wide and tall.
     static engine::Node& Box(engine::Node& parent, const std::string& name, engine::Vec2 center, engine::Vec2 size) {
-        engine::Node& node = parent.CreateChild(name);
-        node.Rect().SetSizeDelta(size);
-        node.Rect().SetWorldPosition({center.x, center.y, 0});
-        node.AddComponent<ui::Image>();
-        return node;
+        return At(shell::prefab::Image(parent, name).GetNode(), center, size);
     }
 
     // A node without a graphic.
     static engine::Node& Area(engine::Node& parent, const std::string& name, engine::Vec2 center, engine::Vec2 size) {
-        engine::Node& node = parent.CreateChild(name);
-        node.Rect().SetSizeDelta(size);
-        node.Rect().SetWorldPosition({center.x, center.y, 0});
+        return At(parent.CreateChild(name), center, size);
+    }
+
+    static engine::Node& At(engine::Node& node, engine::Vec2 center, engine::Vec2 size) {
+        node.Rect().SetSizeDelta(size).SetWorldPosition({center.x, center.y, 0});
         return node;
     }
 };

@@ -297,6 +297,19 @@ TEST_F(SoundNewManagerTests, SetCurrentVolumeReadsTheStoredMusicLevel) {
     EXPECT_FLOAT_EQ(Mixer("audioBGM"), -12);
 }
 
+TEST_F(SoundNewManagerTests, SetCurrentVolumeOnAFirstRunUsesTheMusicDefaultAndKeepsMutedMusicMuted) {
+    SoundNewManager& manager = Started(); // nothing stored yet
+    manager.SetMinVolume();
+    manager.SetCurrentVolume();
+    EXPECT_FLOAT_EQ(Mixer("audioBGM"), SoundNewManager::kDefaultMusicVolume);
+
+    manager.SetSoundBGMUI(0); // the player mutes the music
+    manager.SetMinVolume();
+    manager.SetCurrentVolume();
+    EXPECT_FLOAT_EQ(Mixer("audioBGM"), SoundNewManager::kMutedMixerLevel);
+    EXPECT_FALSE(MusicPlaying(manager));
+}
+
 TEST_F(SoundNewManagerTests, TheMusicVolumeFadeEasesTowardsItsTargetAndCallsBackOnce) {
     SoundNewManager& manager = Started();
     driver.Advance(3.2);
@@ -347,7 +360,7 @@ TEST_F(SoundNewManagerTests, ClickSoundComponentsPlayWithoutTakingTheButtonsOwnH
     };
     engine::Node& ok = button("Ok", {500, 500});
     int handled = 0;
-    ok.AddComponent<ui::Button>().onClick.AddListener([&] { ++handled; });
+    ok.AddComponent<ui::Button>().onClick.Connect(ok, [&] { ++handled; });
     ok.AddComponent<shell::PlayAudioOnClickButton>();
     button("Close", {900, 500}).AddComponent<shell::SoundButton>().kindButton = 3;
 

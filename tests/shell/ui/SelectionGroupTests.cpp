@@ -34,7 +34,7 @@ protected:
     // Rows side by side, each a toggle of the tab bar with a label.
     void MakeRows(int count, bool allowSwitchOff) {
         toggles.SetAllowSwitchOff(allowSwitchOff);
-        group.changeIndex().AddListener([this] { seen.push_back(group.Index()); });
+        group.changeIndex().Connect(group, [this] { seen.push_back(group.Index()); });
         for (int i = 0; i < count; ++i) {
             Node& node =
                 Box(tabs, "Row" + std::to_string(i), {300.0f + 300.0f * static_cast<float>(i), 500}, {200, 100});

@@ -57,7 +57,7 @@ TEST_F(SmallWidgetsTests, TouchedObjectsAreNumberedInTheOrderOfTheirPressesAndFo
 TEST_F(SmallWidgetsTests, APressHandlerFiresOnThePressBeforeAnyRelease) {
     auto& handler = Box(canvas, "Hold", {500, 500}, {100, 100}).AddComponent<shell::PressHandler>();
     int presses = 0;
-    handler.OnPress.AddListener([&] { ++presses; });
+    handler.OnPress.Connect(handler, [&] { ++presses; });
     driver.PointerDown("Canvas/Hold");
     EXPECT_EQ(presses, 1);
     driver.PointerUp("Canvas/Hold");
@@ -73,7 +73,7 @@ TEST_F(SmallWidgetsTests, TheToggleLabelStyleIsAppliedOncePerChangeOfState) {
     style.fonts = {"Regular", "Bold"};
     style.text = &label;
     style.tog = &toggle;
-    toggle.onValueChanged.AddListener([&](bool) { style.ChangeFont(); });
+    toggle.onValueChanged.Connect(style, [&](bool) { style.ChangeFont(); });
 
     driver.Click("Canvas/Tab");
     EXPECT_EQ(label.Font(), "Bold");
