@@ -6,6 +6,7 @@
 #include "core/net/IncomingMessage.h"
 #include "core/net/Loom.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Node.h"
 #include "platform/testing/TestDriver.h"
 #include "tests/support/ScriptedServer.h"
 
@@ -15,21 +16,15 @@
 #include <chrono>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
 using testsupport::Frame;
 
 constexpr std::uint16_t kLogin = 302;
 constexpr std::uint16_t kUpdatePot = 909;
-
-Bytes Header(const char* name) {
-    core::CommandMessage message(name);
-    message.WriteHeader();
-    return message.ToBytes();
-}
 
 // A connected client on the frame loop of a headless engine.
 class Loopback {
@@ -37,7 +32,7 @@ public:
     Loopback() {
         engine::Log::SetQuiet(true);
         core::Loom::DiscardQueued();
-        socket.AddHandler(Header("TAIXIU.UPDATE_POT"),
+        socket.AddHandler("TAIXIU.UPDATE_POT", owner,
                           [this](core::IncomingMessage& push) { handled += push.ReadInt() >= 0 ? 1 : 0; });
         driver.GetEngine().Routines().Start(nullptr, socket.Connect());
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -61,6 +56,7 @@ public:
     }
 
     engine::TestDriver driver;
+    engine::Node& owner = driver.GetEngine().CreateRoot("Bench");
     testsupport::ScriptedServer server;
     core::GameSocket socket{server.Url("/websocket")};
     std::int64_t handled = 0;
@@ -107,8 +103,12 @@ BENCHMARK(BM_PushTicksAfterArrival)->Unit(benchmark::kMicrosecond);
 void BM_ReplyTicksAfterArrival(benchmark::State& state) {
     Loopback loop;
     MeasureTicksAfterArrival(state, loop, [&] {
+        core::CommandMessage login("LOGIN");
+        login.WriteHeader();
         loop.socket.Send(
-            Header("LOGIN"), [&](core::IncomingMessage& reply) { loop.handled += reply.ReadLong() > 0; }, true, false);
+            std::move(login).ToBytes(), loop.owner,
+            [&](core::IncomingMessage& reply) { loop.handled += reply.ReadLong() > 0; }, core::Reply::Awaited,
+            core::Loading::Hidden);
     });
 }
 BENCHMARK(BM_ReplyTicksAfterArrival)->Unit(benchmark::kMicrosecond);

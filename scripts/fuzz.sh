@@ -20,10 +20,10 @@ cmake --build "$dir" -j "$jobs" --target fuzz_targets
 for target in "$dir"/tests/fuzz/fuzz_*; do
     [ -x "$target" ] || continue
     name=$(basename "$target")
-    corpus="$dir/corpus/$name"
-    mkdir -p "$corpus"
+    found="$dir/found/$name"
+    mkdir -p "$found"
     echo "fuzz: $name for ${seconds}s"
-    "$target" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 "$corpus" tests/fuzz/seeds/"$name" 2>&1 |
+    "$target" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 "$found" tests/fuzz/corpus/"$name" 2>&1 |
         grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|==.*ERROR|SUMMARY)' || true
     [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "fuzz: $name found a crash"; exit 1; }
 done

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/net/CommandTable.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -9,11 +11,6 @@
 #include <string_view>
 
 namespace core {
-
-struct CommandCode {
-    std::string_view name;
-    std::uint16_t code;
-};
 
 // The command names of the client and their 16-bit codes on the wire. The server uses the same numbers, so the
 // built-in table is part of the protocol. A name the table lacks goes out as code 0 (key "00"); a deployment
@@ -36,6 +33,9 @@ public:
     std::string CodeOf(std::string_view name) const;
     // The same as a number, 0 for a name with no code.
     std::uint16_t CodeNumberOf(std::string_view name) const;
+    // The extra code of a name the built-in table lacks, 0 when it has none; what CommandName asks for a name
+    // written in the code that the table does not have.
+    std::uint16_t ExtraCodeOf(std::string_view name) const;
     // The name of a code, empty for a code with no name.
     std::string NameOf(std::uint16_t code) const;
 

@@ -1,6 +1,5 @@
 #include "core/net/CommandMessage.h"
 
-#include "core/net/CommandCodes.h"
 #include "core/net/MessageError.h"
 #include "core/util/Utf.h"
 
@@ -8,13 +7,13 @@
 #include <limits>
 #include <span>
 #include <string>
-#include <type_traits>
 
 namespace core {
 namespace {
 
-constexpr std::size_t kTypicalFrameSize = 256; // most frames fit: a few fields, a short text
-constexpr std::size_t kMaxShortCount = 32767;  // readers take 16-bit counts as signed
+// Most requests fit: a few fields; a longer text grows it once or twice.
+constexpr std::size_t kTypicalFrameSize = 64;
+constexpr std::size_t kMaxShortCount = 32767; // readers take 16-bit counts as signed
 
 // A length prefix that cannot hold the length would put every later field out of step, so refuse the field.
 void CheckLength(std::int32_t code, std::string_view field, std::size_t length, std::size_t limit) {
@@ -26,48 +25,10 @@ void CheckLength(std::int32_t code, std::string_view field, std::size_t length, 
 
 } // namespace
 
-CommandMessage::CommandMessage(std::string_view name)
-    : code_(CommandCodes::Instance().CodeNumberOf(name)), buffer_(kTypicalFrameSize) {}
+CommandMessage::CommandMessage(CommandName name) : code_(name.Code()), frame_(kTypicalFrameSize) {}
 
-std::vector<std::uint8_t> CommandMessage::ToBytes() const {
-    return std::vector<std::uint8_t>(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(size_));
-}
-
-std::uint8_t* CommandMessage::Extend(std::size_t count) {
-    if (buffer_.size() - size_ < count) {
-        buffer_.resize(std::max(2 * buffer_.size(), size_ + count));
-    }
-    std::uint8_t* at = buffer_.data() + size_;
-    size_ += count;
-    return at;
-}
-
-template <typename Int> void CommandMessage::AppendBigEndian(Int value) {
-    const auto bits = static_cast<std::make_unsigned_t<Int>>(value);
-    std::uint8_t* at = Extend(sizeof(Int));
-    for (std::size_t i = 0; i < sizeof(Int); ++i) {
-        at[i] = static_cast<std::uint8_t>(bits >> (8 * (sizeof(Int) - 1 - i)));
-    }
-}
-
-void CommandMessage::WriteHeader() {
-    AppendBigEndian(static_cast<std::uint16_t>(code_));
-}
-
-void CommandMessage::WriteByte(int value) {
-    AppendBigEndian(static_cast<std::uint8_t>(value));
-}
-
-void CommandMessage::WriteShort(int value) {
-    AppendBigEndian(static_cast<std::uint16_t>(value));
-}
-
-void CommandMessage::WriteInt(std::int32_t value) {
-    AppendBigEndian(value);
-}
-
-void CommandMessage::WriteLong(std::int64_t value) {
-    AppendBigEndian(value);
+void CommandMessage::Grow(std::size_t count) {
+    frame_.resize(std::max(2 * frame_.size(), size_ + count));
 }
 
 void CommandMessage::WriteUnicodeString(std::string_view text) {
@@ -77,13 +38,13 @@ void CommandMessage::WriteUnicodeString(std::string_view text) {
     const std::size_t start = size_;
     std::uint8_t* at = Extend(2 + 2 * text.size());
     const std::size_t units = WriteUtf16Be(std::span(at + 2, 2 * text.size()), text);
-    size_ = start + 2 + 2 * units;
     if (units > kMaxShortCount) {
         size_ = start;
         CheckLength(code_, field, units, kMaxShortCount);
     }
     at[0] = static_cast<std::uint8_t>(units >> 8);
     at[1] = static_cast<std::uint8_t>(units & 0xFF);
+    size_ = start + 2 + 2 * units;
 }
 
 template <typename Length> void CommandMessage::AppendAscii(std::string_view text, std::string_view field) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/net/BigEndian.h"
+#include "core/net/CommandName.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -13,22 +17,29 @@ namespace core {
 // count and one byte per item.
 //
 // The builder does not know a command's layout: the sender writes the header first and then exactly its fields.
-// A field longer than its encoding can carry throws MessageError and appends nothing.
+// A field longer than its encoding can carry throws MessageError and appends nothing. The fields are written
+// straight into the vector that becomes the frame:
+//
+//     CommandMessage bet("TAIXIU.BET");
+//     bet.WriteHeader();
+//     bet.WriteLong(amount);
+//     bet.WriteByte(gate);
+//     client.Send(std::move(bet), *this, ...);   // the frame moves out of the message without a copy
 class CommandMessage {
 public:
     // The code comes from CommandCodes; a name without one gives code 0.
-    explicit CommandMessage(std::string_view name);
+    explicit CommandMessage(CommandName name);
 
     std::int32_t Code() const { return code_; }
 
     // The two code bytes, high byte first.
-    void WriteHeader();
+    void WriteHeader() { AppendBigEndian(static_cast<std::uint16_t>(code_)); }
 
     // The low 8, 16, 32 or 64 bits of the value.
-    void WriteByte(int value);
-    void WriteShort(int value);
-    void WriteInt(std::int32_t value);
-    void WriteLong(std::int64_t value);
+    void WriteByte(int value) { AppendBigEndian(static_cast<std::uint8_t>(value)); }
+    void WriteShort(int value) { AppendBigEndian(static_cast<std::uint16_t>(value)); }
+    void WriteInt(std::int32_t value) { AppendBigEndian(value); }
+    void WriteLong(std::int64_t value) { AppendBigEndian(value); }
 
     // UTF-8 text as UTF-16; at most 32767 units (a character outside the Basic Multilingual Plane takes two).
     void WriteUnicodeString(std::string_view text);
@@ -40,17 +51,34 @@ public:
     void WriteByteList(const std::vector<int>& items);
 
     // The frame so far; the message stays usable.
-    std::vector<std::uint8_t> ToBytes() const;
+    std::vector<std::uint8_t> ToBytes() const& { return {frame_.begin(), frame_.begin() + Size()}; }
+    // The frame itself, without a copy; the message is left empty.
+    std::vector<std::uint8_t> ToBytes() && {
+        frame_.resize(size_);
+        size_ = 0;
+        return std::move(frame_);
+    }
 
 private:
-    // Makes room for `count` more bytes at the end of the frame and returns where they go.
-    std::uint8_t* Extend(std::size_t count);
-    template <typename Int> void AppendBigEndian(Int value);
+    std::ptrdiff_t Size() const { return static_cast<std::ptrdiff_t>(size_); }
+    // Makes room for `count` more bytes at the end of the frame and returns where they go. The vector is kept as
+    // long as its room, so a field is plain stores after one comparison.
+    std::uint8_t* Extend(std::size_t count) {
+        if (frame_.size() - size_ < count) {
+            Grow(count);
+        }
+        std::uint8_t* at = frame_.data() + size_;
+        size_ += count;
+        return at;
+    }
+    void Grow(std::size_t count);
+
+    template <typename Int> void AppendBigEndian(Int value) { StoreBigEndian(Extend(sizeof(Int)), value); }
     // The length as a Length (unsigned byte or signed 32-bit), then one byte per character.
     template <typename Length> void AppendAscii(std::string_view text, std::string_view field);
 
     std::int32_t code_;
-    std::vector<std::uint8_t> buffer_; // the frame is its first size_ bytes; the rest is room to grow
+    std::vector<std::uint8_t> frame_; // the frame is its first size_ bytes, the rest room to grow into
     std::size_t size_ = 0;
 };
 

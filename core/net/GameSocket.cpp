@@ -1,20 +1,20 @@
 #include "core/net/GameSocket.h"
 
+#include "core/net/ClientIdentity.h"
 #include "core/net/CommandCodes.h"
 #include "core/net/Loom.h"
-#include "core/session/NetworkHub.h"
-#include "core/session/SessionState.h"
 #include "core/util/LogText.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
 #include "platform/net/HttpSettings.h"
-#include "platform/net/WebSocket.h"
 #include "platform/net/WebSocketUrl.h"
 
-#include <chrono>
 #include <deque>
 #include <exception>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -22,16 +22,26 @@ namespace core {
 namespace {
 
 constexpr std::chrono::milliseconds kCloseAfterSilence{5000};
-// Commands without a code of their own go out with code 0 and wait for their replies under this key.
-const std::string kSharedKey = CommandCodes::KeyOf(0);
+// Commands without a code of their own go out with code 0 and wait for their replies under its key, "00".
+constexpr std::uint16_t kSharedCode = 0;
 
-std::string KeyOfFrame(const std::vector<std::uint8_t>& frame) {
+std::uint16_t CodeOfFrame(const std::vector<std::uint8_t>& frame) {
     if (frame.size() < 2) {
         throw std::invalid_argument("a frame starts with its two code bytes");
     }
-    return CommandCodes::KeyOf(static_cast<std::uint16_t>(frame[0] << 8 | frame[1]));
+    return static_cast<std::uint16_t>(frame[0] << 8 | frame[1]);
 }
 
+double Seconds(std::chrono::milliseconds duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
+std::string DurationText(std::chrono::milliseconds duration) {
+    const auto ms = duration.count();
+    return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+}
+
+using Life = std::shared_ptr<engine::LifeBlock>;
 using Posts = std::vector<std::function<void()>>;
 
 void PostAll(Posts& posts) {
@@ -41,63 +51,131 @@ void PostAll(Posts& posts) {
     posts.clear();
 }
 
-std::function<void()> FailureCall(RequestFailure onFailure, int status, std::string text) {
-    return [onFailure = std::move(onFailure), status, text = std::move(text)] { onFailure(status, text); };
+bool IsDead(const Life& owner) {
+    return owner && !owner->alive;
 }
 
-std::function<void()> DisconnectAlert() {
-    return [] { NetworkHub::ShowAlert(kDisconnectText, true); };
+void LogDropped(const char* what, std::uint16_t code) {
+    engine::Log::Debug(std::string(what) + " under key " + CommandCodes::KeyOf(code) +
+                       " is dropped: its owner has been destroyed");
 }
 
 } // namespace
 
 struct GameSocket::State : std::enable_shared_from_this<State> {
+    // A reply callback, bound to its owner.
     struct Awaited {
+        Life owner;
         MessageHandler onReply;
         RequestFailure onFailure;
+        std::optional<double> since; // when the wait began, in engine time; stamped by the frame step
+    };
+    // A push handler, bound to its owner; a session-wide one has none.
+    struct PushHandler {
+        Life owner;
+        std::shared_ptr<const MessageHandler> handle; // the posted calls share it with the table
     };
     struct Request {
         std::vector<std::uint8_t> frame;
-        std::string key;
-        MessageHandler onReply;
-        bool registerReply = false;
-        RequestFailure onFailure;
+        std::uint16_t code = 0;
+        std::optional<Awaited> awaited; // none: no reply is awaited
     };
 
-    explicit State(std::string address) : url(std::move(address)) {}
+    State(std::string address, GameSocketOptions settings) : url(std::move(address)), options(std::move(settings)) {}
 
     const std::string url;
-    std::size_t receiveBound = net::WebSocketOptions{}.maxHeldBytes; // main thread
+    const GameSocketOptions options;
 
     mutable std::mutex mutex;
-    std::unique_ptr<net::WebSocket> webSocket;
-    std::uint64_t generation = 0; // of the current WebSocket; events of earlier ones are ignored
+    std::unique_ptr<SocketTransport> transport;
+    std::uint64_t generation = 0; // of the current transport; events of earlier ones are ignored
     bool connected = false;
     bool logoutRequested = false;
-    std::map<std::string, Awaited, std::less<>> pendingReplies;
-    std::map<std::string, MessageHandler, std::less<>> pushHandlers;
+    std::map<std::uint16_t, Awaited> pendingReplies;
+    std::map<std::uint16_t, PushHandler> pushHandlers;
     bool sharedKeyInFlight = false; // a code-0 request has gone out on this connection and awaits its reply
     std::deque<Request> waitingForSharedKey;
+    std::optional<double> holdSince; // when the first waiting request began to wait; stamped by the frame step
 
     void Open();
     void Send(Request request);
-    void Receive(std::vector<std::uint8_t> frame);
+    // A frame of the connection `forGeneration`, or of the current one.
+    // `credit` holds the frame's share of the connection's receive bound until what the frame posted has run.
+    void Receive(std::optional<std::uint64_t> forGeneration, std::vector<std::uint8_t> frame,
+                 net::ReceiveCredit credit = {});
+    // The frame step: gives up replies past their deadline and a code-0 reply that holds others up too long.
+    void CheckTimeLimits(double now);
+
+    void AddHandler(std::uint16_t code, Life owner, MessageHandler handler);
+    void RemoveHandler(std::uint16_t code);
+    void PostAwaitedKey(std::uint16_t code) const;
 
     void OnOpen(std::uint64_t forGeneration);
     void OnEnded(std::uint64_t forGeneration, bool error, std::uint16_t code, const std::string& text);
     void OnText(std::uint64_t forGeneration, const std::string& text);
-    void OnBinary(std::uint64_t forGeneration, std::vector<std::uint8_t> frame, net::ReceiveCredit credit);
 
-    std::unique_ptr<net::WebSocket> TakeWebSocket();
+    std::unique_ptr<SocketTransport> TakeTransport();
 
 private:
     net::WebSocketEvents EventsOf(std::uint64_t forGeneration);
     void DispatchLocked(Request request, Posts& posts);
+    void TakeReplyLocked(std::map<std::uint16_t, Awaited>::iterator awaited, IncomingMessage message, Posts& posts);
     void ReleaseSharedKeyLocked(Posts& posts);
-    // After the connection handle has been taken away.
+    void GiveUpLocked(std::uint16_t code, const std::string& why, Posts& posts);
+    // After the transport has been taken away.
     void EndConnectionLocked(Posts& posts);
-    bool IsCurrentLocked(std::uint64_t forGeneration) const { return forGeneration == generation; }
+    bool IsCurrentLocked(std::uint64_t forGeneration) const { return forGeneration == generation && transport; }
+
+    std::function<void()> AlertCall(std::string text, bool disconnect) const;
+    static std::function<void()> FailureCall(Awaited awaited, std::uint16_t code, int status, std::string text);
+    static std::function<void()> ReplyCall(Awaited awaited, std::uint16_t code, IncomingMessage message);
+    std::function<void()> PushCall(const PushHandler& handler, std::uint16_t code, IncomingMessage message);
+    void ForgetHandler(std::uint16_t code, const std::shared_ptr<const MessageHandler>& handle);
 };
+
+std::function<void()> GameSocket::State::AlertCall(std::string text, bool disconnect) const {
+    return [alert = options.hooks.showAlert, text = std::move(text), disconnect] {
+        if (alert) {
+            alert(text, disconnect);
+        }
+    };
+}
+
+std::function<void()> GameSocket::State::FailureCall(Awaited awaited, std::uint16_t code, int status,
+                                                     std::string text) {
+    return [owner = std::move(awaited.owner), onFailure = std::move(awaited.onFailure), code, status,
+            text = std::move(text)] {
+        if (IsDead(owner)) {
+            return LogDropped("The failure of a request", code);
+        }
+        onFailure(status, text);
+    };
+}
+
+std::function<void()> GameSocket::State::ReplyCall(Awaited awaited, std::uint16_t code, IncomingMessage message) {
+    return [owner = std::move(awaited.owner), onReply = std::move(awaited.onReply), code,
+            message = std::move(message)]() mutable {
+        if (IsDead(owner)) {
+            return LogDropped("A reply", code);
+        }
+        onReply(message);
+    };
+}
+
+std::function<void()> GameSocket::State::PushCall(const PushHandler& handler, std::uint16_t code,
+                                                  IncomingMessage message) {
+    return [weak = weak_from_this(), owner = handler.owner, handle = handler.handle, code,
+            message = std::move(message)]() mutable {
+        if (IsDead(owner)) {
+            LogDropped("A push", code);
+            if (auto self = weak.lock()) {
+                self->ForgetHandler(code, handle);
+            }
+            return;
+        }
+        (*handle)(message);
+    };
+}
 
 net::WebSocketEvents GameSocket::State::EventsOf(std::uint64_t forGeneration) {
     std::weak_ptr<State> weak = weak_from_this();
@@ -108,7 +186,7 @@ net::WebSocketEvents GameSocket::State::EventsOf(std::uint64_t forGeneration) {
     };
     events.onBinary = [weak, forGeneration](std::vector<std::uint8_t> frame, net::ReceiveCredit credit) {
         if (auto self = weak.lock())
-            self->OnBinary(forGeneration, std::move(frame), std::move(credit));
+            self->Receive(forGeneration, std::move(frame), std::move(credit));
     };
     events.onText = [weak, forGeneration](std::string text) {
         if (auto self = weak.lock())
@@ -129,25 +207,26 @@ void GameSocket::State::Open() {
     std::string userAgent = BuildUserAgent();
     net::HttpSettings::SetUserAgent(userAgent);
 
-    net::WebSocketOptions options;
-    options.userAgent = std::move(userAgent);
-    options.keepAlivePings = true;
-    options.idleTimeout = kCloseAfterSilence;
-    options.proxy = net::HttpSettings::Proxy();
-    options.maxHeldBytes = receiveBound;
+    net::WebSocketOptions socketOptions;
+    socketOptions.userAgent = std::move(userAgent);
+    socketOptions.keepAlivePings = true;
+    socketOptions.idleTimeout = kCloseAfterSilence;
+    socketOptions.proxy = net::HttpSettings::Proxy();
+    socketOptions.maxHeldBytes = options.receiveBound;
+    const TransportFactory& make = options.transport ? options.transport : MakeWebSocketTransport;
 
-    std::unique_ptr<net::WebSocket> abandoned;
+    std::unique_ptr<SocketTransport> abandoned;
     Posts posts;
     {
         std::lock_guard lock(mutex);
-        abandoned = std::move(webSocket);
+        abandoned = std::move(transport);
         if (abandoned) {
             EndConnectionLocked(posts);
         }
         connected = false;
         ++generation;
-        webSocket = std::make_unique<net::WebSocket>(url, std::move(options), EventsOf(generation));
-        webSocket->Open();
+        transport = make(url, std::move(socketOptions), EventsOf(generation));
+        transport->Open();
     }
     // Outside the lock: the destructor waits for an event in progress, and events take the lock.
     abandoned.reset();
@@ -158,7 +237,10 @@ void GameSocket::State::Send(Request request) {
     Posts posts;
     {
         std::lock_guard lock(mutex);
-        if (request.key == kSharedKey && (sharedKeyInFlight || !waitingForSharedKey.empty())) {
+        if (request.awaited && request.code == kSharedCode && (sharedKeyInFlight || !waitingForSharedKey.empty())) {
+            if (waitingForSharedKey.empty()) {
+                holdSince.reset();
+            }
             waitingForSharedKey.push_back(std::move(request));
         } else {
             DispatchLocked(std::move(request), posts);
@@ -168,21 +250,23 @@ void GameSocket::State::Send(Request request) {
 }
 
 void GameSocket::State::DispatchLocked(Request request, Posts& posts) {
-    if (!webSocket) {
-        if (request.registerReply && request.onFailure) {
-            posts.push_back(FailureCall(std::move(request.onFailure), -1, kDisconnectText));
-        } else if (request.registerReply) {
-            pendingReplies.insert_or_assign(request.key, Awaited{std::move(request.onReply), {}});
+    if (!transport) {
+        if (request.awaited && request.awaited->onFailure) {
+            posts.push_back(
+                FailureCall(std::move(*request.awaited), request.code, kConnectionLostStatus, kDisconnectText));
+        } else if (request.awaited) {
+            pendingReplies.insert_or_assign(request.code, std::move(*request.awaited));
         }
         return;
     }
-    if (request.registerReply) {
-        pendingReplies.insert_or_assign(request.key, Awaited{std::move(request.onReply), std::move(request.onFailure)});
-        if (request.key == kSharedKey) {
+    if (request.awaited) {
+        pendingReplies.insert_or_assign(request.code, std::move(*request.awaited));
+        if (request.code == kSharedCode) {
             sharedKeyInFlight = true;
+            holdSince.reset();
         }
     }
-    webSocket->Send(std::move(request.frame));
+    transport->Send(std::move(request.frame));
 }
 
 void GameSocket::State::ReleaseSharedKeyLocked(Posts& posts) {
@@ -194,10 +278,51 @@ void GameSocket::State::ReleaseSharedKeyLocked(Posts& posts) {
     }
 }
 
+void GameSocket::State::GiveUpLocked(std::uint16_t code, const std::string& why, Posts& posts) {
+    if (auto awaited = pendingReplies.find(code); awaited != pendingReplies.end()) {
+        engine::Log::Warning("No reply under key " + CommandCodes::KeyOf(code) + " " + why +
+                             ": the request is given up");
+        if (awaited->second.onFailure) {
+            posts.push_back(FailureCall(std::move(awaited->second), code, kNoReplyStatus, {}));
+        }
+        pendingReplies.erase(awaited);
+    }
+    if (code == kSharedCode && sharedKeyInFlight) {
+        ReleaseSharedKeyLocked(posts);
+    }
+}
+
+void GameSocket::State::CheckTimeLimits(double now) {
+    Posts posts;
+    {
+        std::lock_guard lock(mutex);
+        std::vector<std::uint16_t> late;
+        for (auto& [code, awaited] : pendingReplies) {
+            if (!awaited.since) {
+                awaited.since = now;
+            } else if (now - *awaited.since >= Seconds(options.replyDeadline)) {
+                late.push_back(code);
+            }
+        }
+        for (const std::uint16_t code : late) {
+            GiveUpLocked(code, "within " + DurationText(options.replyDeadline), posts);
+        }
+        if (sharedKeyInFlight && !waitingForSharedKey.empty()) {
+            if (!holdSince) {
+                holdSince = now;
+            } else if (now - *holdSince >= Seconds(options.sharedKeyHold)) {
+                GiveUpLocked(kSharedCode,
+                             "within " + DurationText(options.sharedKeyHold) + " while another waits for it", posts);
+            }
+        }
+    }
+    PostAll(posts);
+}
+
 void GameSocket::State::EndConnectionLocked(Posts& posts) {
     for (auto it = pendingReplies.begin(); it != pendingReplies.end();) {
         if (it->second.onFailure) {
-            posts.push_back(FailureCall(std::move(it->second.onFailure), -1, kDisconnectText));
+            posts.push_back(FailureCall(std::move(it->second), it->first, kConnectionLostStatus, kDisconnectText));
             it = pendingReplies.erase(it);
         } else {
             ++it;
@@ -212,40 +337,80 @@ void GameSocket::State::EndConnectionLocked(Posts& posts) {
     }
 }
 
-void GameSocket::State::Receive(std::vector<std::uint8_t> frame) {
+void GameSocket::State::Receive(std::optional<std::uint64_t> forGeneration, std::vector<std::uint8_t> frame,
+                                net::ReceiveCredit credit) {
     Posts posts;
     try {
-        auto message = std::make_shared<IncomingMessage>(std::move(frame));
-        std::unique_lock lock(mutex);
-        if (auto awaited = pendingReplies.find(message->Key()); awaited != pendingReplies.end()) {
-            // A reply: its status byte, and after a refusal the server's text. A reply too short for them
-            // leaves the registration in place.
-            int status = message->ReadByte(false);
-            std::string text = status != 0 ? message->ReadUnicodeString() : std::string();
-            Awaited entry = std::move(awaited->second);
-            pendingReplies.erase(awaited);
-            if (message->Key() == kSharedKey) {
-                ReleaseSharedKeyLocked(posts);
-            }
-            lock.unlock();
-            if (status != 0) {
-                Loom::QueueOnMainThread([text] { NetworkHub::ShowAlert(text, false); });
-                if (entry.onFailure) {
-                    Loom::QueueOnMainThread(FailureCall(std::move(entry.onFailure), status, text));
-                }
-            } else if (entry.onReply) {
-                Loom::QueueOnMainThread([onReply = std::move(entry.onReply), message] { onReply(*message); });
-            }
-        } else if (auto handler = pushHandlers.find(message->Key()); handler != pushHandlers.end()) {
-            MessageHandler push = handler->second;
-            lock.unlock();
-            Loom::QueueOnMainThread([push = std::move(push), message] { push(*message); });
+        std::lock_guard lock(mutex);
+        // Checked under the lock of the lookup, so a frame of an abandoned attempt can never be taken as a reply.
+        if (forGeneration && !IsCurrentLocked(*forGeneration)) {
+            return;
+        }
+        IncomingMessage message(std::move(frame));
+        if (auto awaited = pendingReplies.find(message.Code()); awaited != pendingReplies.end()) {
+            TakeReplyLocked(awaited, std::move(message), posts);
+        } else if (auto handler = pushHandlers.find(message.Code()); handler != pushHandlers.end()) {
+            posts.push_back(PushCall(handler->second, handler->first, std::move(message)));
         }
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("WebSocket closed unexpectedly! An error occured on code: ") + e.what());
-        Loom::QueueOnMainThread(DisconnectAlert());
+        posts.push_back(AlertCall(kDisconnectText, true));
+    }
+    // The frame counts against the connection's bound until the last of what it posted has run.
+    if (!posts.empty()) {
+        posts.back() = [last = std::move(posts.back()), credit = std::move(credit)] { last(); };
     }
     PostAll(posts);
+}
+
+void GameSocket::State::TakeReplyLocked(std::map<std::uint16_t, Awaited>::iterator awaited, IncomingMessage message,
+                                        Posts& posts) {
+    // A reply: its status byte, and after a refusal the server's text. A reply too short for them throws here
+    // and leaves the registration in place.
+    const int status = message.ReadByte();
+    std::string text = status != 0 ? message.ReadUnicodeString() : std::string();
+    const std::uint16_t code = awaited->first;
+    Awaited entry = std::move(awaited->second);
+    pendingReplies.erase(awaited);
+    if (status != 0) {
+        posts.push_back(AlertCall(text, false));
+        if (entry.onFailure) {
+            posts.push_back(FailureCall(std::move(entry), code, status, std::move(text)));
+        }
+    } else if (entry.onReply) {
+        posts.push_back(ReplyCall(std::move(entry), code, std::move(message)));
+    }
+    if (code == kSharedCode) {
+        ReleaseSharedKeyLocked(posts);
+    }
+}
+
+void GameSocket::State::AddHandler(std::uint16_t code, Life owner, MessageHandler handler) {
+    auto handle = std::make_shared<const MessageHandler>(std::move(handler));
+    std::lock_guard lock(mutex);
+    pushHandlers.insert_or_assign(code, PushHandler{std::move(owner), std::move(handle)});
+}
+
+void GameSocket::State::RemoveHandler(std::uint16_t code) {
+    std::shared_ptr<const MessageHandler> removed; // let go of outside the lock: it may hold anything
+    std::lock_guard lock(mutex);
+    if (auto it = pushHandlers.find(code); it != pushHandlers.end()) {
+        removed = std::move(it->second.handle);
+        pushHandlers.erase(it);
+    }
+}
+
+void GameSocket::State::ForgetHandler(std::uint16_t code, const std::shared_ptr<const MessageHandler>& handle) {
+    std::lock_guard lock(mutex);
+    if (auto it = pushHandlers.find(code); it != pushHandlers.end() && it->second.handle == handle) {
+        pushHandlers.erase(it);
+    }
+}
+
+void GameSocket::State::PostAwaitedKey(std::uint16_t code) const {
+    if (options.hooks.awaitReply) {
+        Loom::QueueOnMainThread([hook = options.hooks.awaitReply, key = CommandCodes::KeyOf(code)] { hook(key); });
+    }
 }
 
 void GameSocket::State::OnOpen(std::uint64_t forGeneration) {
@@ -257,7 +422,7 @@ void GameSocket::State::OnOpen(std::uint64_t forGeneration) {
 }
 
 void GameSocket::State::OnEnded(std::uint64_t forGeneration, bool error, std::uint16_t code, const std::string& text) {
-    std::unique_ptr<net::WebSocket> ended;
+    std::unique_ptr<SocketTransport> ended;
     Posts failures;
     bool logout = false;
     {
@@ -267,14 +432,14 @@ void GameSocket::State::OnEnded(std::uint64_t forGeneration, bool error, std::ui
         }
         connected = false;
         logout = logoutRequested;
-        ended = std::move(webSocket);
+        ended = std::move(transport);
         EndConnectionLocked(failures);
     }
-    // This runs inside the WebSocket's own event, and its destructor joins its thread: the main thread lets go
-    // of it.
-    Loom::QueueOnMainThread([ended = std::shared_ptr<net::WebSocket>(std::move(ended))] {});
+    // This runs inside the transport's own event, and a WebSocket's destructor joins its thread: the main
+    // thread lets go of it.
+    Loom::QueueOnMainThread([ended = std::shared_ptr<SocketTransport>(std::move(ended))] {});
     if (error || !logout) {
-        Loom::QueueOnMainThread(DisconnectAlert());
+        Loom::QueueOnMainThread(AlertCall(kDisconnectText, true));
     }
     PostAll(failures);
     if (error) {
@@ -295,24 +460,11 @@ void GameSocket::State::OnText(std::uint64_t forGeneration, const std::string& t
     engine::Log::Info("A message received: " + ForLog(text));
 }
 
-void GameSocket::State::OnBinary(std::uint64_t forGeneration, std::vector<std::uint8_t> frame,
-                                 net::ReceiveCredit credit) {
-    {
-        std::lock_guard lock(mutex);
-        if (!IsCurrentLocked(forGeneration)) {
-            return;
-        }
-    }
-    Receive(std::move(frame));
-    // The frame counts against the connection's bound until the main thread has run what it posted for it.
-    Loom::QueueOnMainThread([credit = std::move(credit)] {});
-}
-
-std::unique_ptr<net::WebSocket> GameSocket::State::TakeWebSocket() {
+std::unique_ptr<SocketTransport> GameSocket::State::TakeTransport() {
     std::lock_guard lock(mutex);
     ++generation;
     connected = false;
-    return std::move(webSocket);
+    return std::move(transport);
 }
 
 namespace {
@@ -332,47 +484,72 @@ engine::Routine ConnectSteps(std::shared_ptr<GameSocket::State> state) {
 
 } // namespace
 
-GameSocket::GameSocket(std::string serverAddress) : state_(std::make_shared<State>(std::move(serverAddress))) {
+GameSocket::GameSocket(std::string serverAddress, GameSocketOptions options)
+    : state_(std::make_shared<State>(std::move(serverAddress), std::move(options))) {
     std::string_view scheme = net::WebSocketUrl::Scheme(state_->url);
     if (!net::WebSocketUrl::IsWebSocketScheme(scheme)) {
         throw std::invalid_argument("Unsupported protocol: " + std::string(scheme));
     }
     DefaultUserAgent();
     Loom::Initialize();
+    Loom::EveryFrame([weak = std::weak_ptr<State>(state_)] {
+        auto state = weak.lock();
+        if (state) {
+            state->CheckTimeLimits(engine::Time::RealTime());
+        }
+        return state != nullptr;
+    });
 }
 
 GameSocket::~GameSocket() {
-    // The WebSocket goes first, while the state its events use is still held here.
-    state_->TakeWebSocket().reset();
+    // The transport goes first, while the state its events use is still held here.
+    state_->TakeTransport().reset();
 }
 
 engine::Routine GameSocket::Connect() {
     return ConnectSteps(state_);
 }
 
-void GameSocket::Send(std::vector<std::uint8_t> frame, MessageHandler onReply, bool registerReply, bool showLoading,
-                      RequestFailure onFailure) {
-    std::string key = KeyOfFrame(frame);
-    state_->Send(State::Request{std::move(frame), key, std::move(onReply), registerReply, std::move(onFailure)});
-    if (showLoading) {
-        Loom::QueueOnMainThread([key] { SessionState::AwaitedCommandKey = key; });
+void GameSocket::Send(std::vector<std::uint8_t> frame, const engine::Object& owner, MessageHandler onReply, Reply reply,
+                      Loading loading, RequestFailure onFailure) {
+    const std::uint16_t code = CodeOfFrame(frame);
+    State::Request request{std::move(frame), code, std::nullopt};
+    if (reply == Reply::Awaited) {
+        request.awaited = State::Awaited{owner.Life(), std::move(onReply), std::move(onFailure), std::nullopt};
+    }
+    state_->Send(std::move(request));
+    if (loading == Loading::Shown) {
+        state_->PostAwaitedKey(code);
     }
 }
 
-void GameSocket::AddHandler(const std::vector<std::uint8_t>& frame, MessageHandler handler) {
-    std::string key = KeyOfFrame(frame);
-    std::lock_guard lock(state_->mutex);
-    state_->pushHandlers.insert_or_assign(std::move(key), std::move(handler));
+void GameSocket::Send(std::vector<std::uint8_t> frame, Loading loading) {
+    const std::uint16_t code = CodeOfFrame(frame);
+    state_->Send(State::Request{std::move(frame), code, std::nullopt});
+    if (loading == Loading::Shown) {
+        state_->PostAwaitedKey(code);
+    }
 }
 
-void GameSocket::RemoveHandler(const std::vector<std::uint8_t>& frame) {
-    std::string key = KeyOfFrame(frame);
-    std::lock_guard lock(state_->mutex);
-    state_->pushHandlers.erase(key);
+void GameSocket::AddHandler(CommandName command, const engine::Object& owner, MessageHandler handler) {
+    state_->AddHandler(command.Code(), owner.Life(), std::move(handler));
 }
 
-void GameSocket::SetReceiveBound(std::size_t bytes) {
-    state_->receiveBound = bytes;
+void GameSocket::AddHandler(const std::vector<std::uint8_t>& header, const engine::Object& owner,
+                            MessageHandler handler) {
+    state_->AddHandler(CodeOfFrame(header), owner.Life(), std::move(handler));
+}
+
+void GameSocket::AddSessionHandler(CommandName command, MessageHandler handler) {
+    state_->AddHandler(command.Code(), nullptr, std::move(handler));
+}
+
+void GameSocket::RemoveHandler(CommandName command) {
+    state_->RemoveHandler(command.Code());
+}
+
+void GameSocket::RemoveHandler(const std::vector<std::uint8_t>& header) {
+    state_->RemoveHandler(CodeOfFrame(header));
 }
 
 const std::string& GameSocket::Address() const {
@@ -381,7 +558,7 @@ const std::string& GameSocket::Address() const {
 
 bool GameSocket::IsOpen() const {
     std::lock_guard lock(state_->mutex);
-    return state_->webSocket && state_->webSocket->IsOpen();
+    return state_->transport && state_->transport->IsOpen();
 }
 
 bool GameSocket::Connected() const {
@@ -397,13 +574,13 @@ bool GameSocket::LogoutRequested() const {
 void GameSocket::CloseForLogout() {
     std::lock_guard lock(state_->mutex);
     state_->logoutRequested = true;
-    if (state_->webSocket) {
-        state_->webSocket->Close();
+    if (state_->transport) {
+        state_->transport->Close();
     }
 }
 
 void GameSocket::ReceiveFrame(std::vector<std::uint8_t> frame) {
-    state_->Receive(std::move(frame));
+    state_->Receive(std::nullopt, std::move(frame));
 }
 
 const std::string& GameSocket::DefaultUserAgent() {
@@ -411,9 +588,9 @@ const std::string& GameSocket::DefaultUserAgent() {
 }
 
 std::string GameSocket::BuildUserAgent() {
-    return DefaultUserAgent() + " Client/" + NetworkHub::AppVersion() + " Platform/" + NetworkHub::PlatformName() +
-           " Model/" + NetworkHub::DeviceModel() + " OS/" + NetworkHub::OperatingSystem() + " Editor/" +
-           (NetworkHub::IsEditor() ? "True" : "False");
+    return DefaultUserAgent() + " Client/" + ClientIdentity::AppVersion() + " Platform/" +
+           ClientIdentity::PlatformName() + " Model/" + ClientIdentity::DeviceModel() + " OS/" +
+           ClientIdentity::OperatingSystem() + " Editor/" + (ClientIdentity::IsEditor() ? "True" : "False");
 }
 
 } // namespace core

@@ -8,13 +8,12 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 
 namespace core {
 
-// Reads from a copy of the reader's position, so a read that fails half-way leaves the reader unmoved; the
-// read that succeeds commits the position.
+// Reads from a copy of the reader's position, so a read of several parts that fails half-way leaves the reader
+// unmoved; the read that succeeds commits the position.
 class IncomingMessage::Cursor {
 public:
     explicit Cursor(IncomingMessage& message) : message_(message), position_(message.offset_) {}
@@ -31,18 +30,13 @@ public:
         return bytes;
     }
 
-    template <typename Int> Int TakeInt(std::string_view field) {
-        std::make_unsigned_t<Int> bits = 0;
-        for (const std::uint8_t byte : Take(sizeof(Int), field)) {
-            bits = static_cast<std::make_unsigned_t<Int>>((bits << 8) | byte);
-        }
-        return static_cast<Int>(bits); // two's complement, so this sign-extends
-    }
+    std::uint8_t TakeLength(std::string_view field) { return Take(1, field)[0]; }
 
     // A signed 16-bit count of items that take at least `itemBytes` each; checked against what remains before
     // anyone allocates for it.
     std::size_t TakeCount(std::string_view field, std::size_t itemBytes) {
-        const std::int16_t count = TakeInt<std::int16_t>(field);
+        const auto bytes = Take(2, field);
+        const auto count = static_cast<std::int16_t>((bytes[0] << 8) | bytes[1]);
         if (count < 0) {
             Fail(std::string(field) + " has the negative count " + std::to_string(count));
         }
@@ -67,7 +61,7 @@ private:
     }
 
     [[noreturn]] void Fail(const std::string& what) const {
-        throw MessageError("frame " + message_.key_ + ": " + what);
+        throw MessageError("frame " + message_.Key() + ": " + what);
     }
 
     IncomingMessage& message_;
@@ -78,35 +72,15 @@ IncomingMessage::IncomingMessage(std::vector<std::uint8_t> frame) : frame_(std::
     if (frame_.size() < 2) {
         throw MessageError("frame of " + std::to_string(frame_.size()) + " bytes has no command code");
     }
-    key_ = CommandCodes::KeyOf(static_cast<std::uint16_t>((frame_[0] << 8) | frame_[1]));
 }
 
-int IncomingMessage::ReadByte(bool peek) {
-    Cursor cursor(*this);
-    const int value = cursor.TakeInt<std::int8_t>("byte");
-    if (!peek) {
-        cursor.Commit();
-    }
-    return value;
+std::string IncomingMessage::Key() const {
+    return CommandCodes::KeyOf(Code());
 }
 
-template <typename Int> Int IncomingMessage::ReadInteger(std::string_view field) {
-    Cursor cursor(*this);
-    const Int value = cursor.TakeInt<Int>(field);
-    cursor.Commit();
-    return value;
-}
-
-std::int16_t IncomingMessage::ReadShort() {
-    return ReadInteger<std::int16_t>("short");
-}
-
-std::int32_t IncomingMessage::ReadInt() {
-    return ReadInteger<std::int32_t>("int");
-}
-
-std::int64_t IncomingMessage::ReadLong() {
-    return ReadInteger<std::int64_t>("long");
+void IncomingMessage::FailPastTheEnd(const char* field, std::size_t needed) const {
+    throw MessageError("frame " + Key() + ": " + field + " needs " + std::to_string(needed) + " bytes but " +
+                       std::to_string(Remaining()) + " remain");
 }
 
 std::string IncomingMessage::ReadUnicodeString() {
@@ -118,7 +92,7 @@ std::string IncomingMessage::ReadUnicodeString() {
 
 std::string IncomingMessage::ReadAsciiString() {
     Cursor cursor(*this);
-    const std::size_t length = cursor.TakeInt<std::uint8_t>("ASCII string");
+    const std::size_t length = cursor.TakeLength("ASCII string");
     std::string text = AsciiFromBytes(cursor.Take(length, "ASCII string"));
     cursor.Commit();
     return text;
@@ -127,10 +101,9 @@ std::string IncomingMessage::ReadAsciiString() {
 std::vector<int> IncomingMessage::ReadByteList() {
     Cursor cursor(*this);
     const auto bytes = cursor.Take(cursor.TakeCount("byte list", 1), "byte list");
-    std::vector<int> items;
-    items.reserve(bytes.size());
-    for (const std::uint8_t byte : bytes) {
-        items.push_back(static_cast<std::int8_t>(byte));
+    std::vector<int> items(bytes.begin(), bytes.end());
+    for (int& item : items) {
+        item = static_cast<std::int8_t>(item);
     }
     cursor.Commit();
     return items;

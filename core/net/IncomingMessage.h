@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/net/BigEndian.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,14 +19,20 @@ public:
     // Throws MessageError for a frame shorter than its two code bytes.
     explicit IncomingMessage(std::vector<std::uint8_t> frame);
 
-    // The decimal of the first code byte followed by that of the second; replies and pushes are matched by it.
-    const std::string& Key() const { return key_; }
+    // The 16-bit code of the frame: replies and pushes are matched by it.
+    std::uint16_t Code() const { return static_cast<std::uint16_t>((frame_[0] << 8) | frame_[1]); }
+    // The decimal of the first code byte followed by that of the second ("146" for 302).
+    std::string Key() const;
 
     // A signed byte, -128 to 127; with `peek` it stays unread.
-    int ReadByte(bool peek = false);
-    std::int16_t ReadShort();
-    std::int32_t ReadInt();
-    std::int64_t ReadLong();
+    int ReadByte(bool peek = false) {
+        const int value = ReadInteger<std::int8_t>("byte");
+        offset_ -= peek ? 1 : 0;
+        return value;
+    }
+    std::int16_t ReadShort() { return ReadInteger<std::int16_t>("short"); }
+    std::int32_t ReadInt() { return ReadInteger<std::int32_t>("int"); }
+    std::int64_t ReadLong() { return ReadInteger<std::int64_t>("long"); }
 
     // UTF-16 from the wire as UTF-8; a lone surrogate becomes U+FFFD.
     std::string ReadUnicodeString();
@@ -42,11 +50,20 @@ public:
 
 private:
     class Cursor;
-    template <typename Int> Int ReadInteger(std::string_view field);
+
+    // One bounds check, then the value's bytes in one load.
+    template <typename Int> Int ReadInteger(const char* field) {
+        if (Remaining() < sizeof(Int)) {
+            FailPastTheEnd(field, sizeof(Int));
+        }
+        const Int value = LoadBigEndian<Int>(frame_.data() + offset_);
+        offset_ += sizeof(Int);
+        return value;
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] void FailPastTheEnd(const char* field, std::size_t needed) const;
 
     std::vector<std::uint8_t> frame_;
     std::size_t offset_ = 2;
-    std::string key_;
 };
 
 } // namespace core

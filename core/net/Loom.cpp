@@ -1,6 +1,5 @@
 #include "core/net/Loom.h"
 
-#include "core/session/NetworkHub.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -20,6 +19,8 @@ struct LoomState {
     std::vector<std::function<void()>> queue;
     std::vector<std::function<void()>> spare; // the last batch's storage, reused so a busy queue stops allocating
     Loom* current = nullptr;                  // main thread only
+    std::vector<std::function<bool()>> steps; // main thread only
+    ConnectionHooks::Alert alert;             // main thread only
     // The thread that made the first runner; none until then.
     std::atomic<std::thread::id> creator{};
 };
@@ -78,7 +79,9 @@ void Loom::Initialize() {
         state.creator = std::this_thread::get_id();
     } catch (const std::exception& e) {
         engine::Log::Exception("Loom", e.what());
-        NetworkHub::ShowAlert("Internal error. Please try again", false);
+        if (state.alert) {
+            state.alert("Internal error. Please try again", false);
+        }
     }
 }
 
@@ -120,8 +123,38 @@ void Loom::RunQueued() {
     }
 }
 
+void Loom::EveryFrame(std::function<bool()> step) {
+    State().steps.push_back(std::move(step));
+}
+
+void Loom::SetAlert(ConnectionHooks::Alert alert) {
+    State().alert = std::move(alert);
+}
+
+void Loom::RunSteps() {
+    // Taken out while they run: a step may add another, which runs from the next frame on.
+    auto& steps = State().steps;
+    std::vector<std::function<bool()>> running = std::move(steps);
+    steps.clear();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        bool keep = true;
+        engine::Engine::Guard(this, "frame step", [&] { keep = running[i](); });
+        if (keep && kept != i) {
+            running[kept] = std::move(running[i]);
+        }
+        kept += keep ? 1 : 0;
+    }
+    running.resize(kept);
+    for (auto& added : steps) {
+        running.push_back(std::move(added));
+    }
+    steps = std::move(running);
+}
+
 void Loom::Update(float /*deltaTime*/) {
     RunQueued();
+    RunSteps();
 }
 
 void Loom::OnDestroy() {

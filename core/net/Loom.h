@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/ConnectionHooks.h"
 #include "platform/engine/Component.h"
 
 #include <cstddef>
@@ -16,6 +17,9 @@ namespace core {
 // A batch is taken out of the queue under its lock and run outside it: an action may post again (that runs on
 // the next frame), and other threads never wait for a batch to finish. An action that throws is logged and the
 // rest of its batch still runs, so no reply or push is lost behind a faulty one.
+//
+// After the batch the runner calls the frame steps: work that looks at the clock every frame (the connection's
+// time limits), kept for as long as each step wants and across engines.
 class Loom : public engine::Component {
 public:
     // Any thread. Appends the action; on the main thread it also makes sure the runner exists.
@@ -28,6 +32,13 @@ public:
     // first runner is the main thread from then on; a call from any other thread does nothing.
     static void Initialize();
 
+    // Main thread. Calls `step` at the Update step of every frame after the queued actions, until it returns
+    // false. A step that throws is logged and kept.
+    static void EveryFrame(std::function<bool()> step);
+
+    // Main thread. Where the runner reports that it could not be made; NetworkHub::CreateClient connects it.
+    static void SetAlert(ConnectionHooks::Alert alert);
+
     // Actions waiting for the next frame.
     static std::size_t QueuedCount();
     // Drops every waiting action without running it and returns how many there were. Tests call it between
@@ -36,6 +47,8 @@ public:
 
     // Runs the actions posted so far, as the frame step does.
     void RunQueued();
+    // Runs the frame steps once, as the frame step does after RunQueued.
+    void RunSteps();
 
 protected:
     void Update(float deltaTime) override;

@@ -1,9 +1,11 @@
 #include "core/session/NetworkHub.h"
 
 #include "casino/BuildSettings.h"
+#include "core/net/ClientIdentity.h"
 #include "core/net/GameClient.h"
+#include "core/net/Loom.h"
 #include "core/session/AlertPresenter.h"
-#include "platform/store/Device.h"
+#include "core/session/SessionState.h"
 
 #include <memory>
 #include <utility>
@@ -27,8 +29,18 @@ GameClient* NetworkHub::Client() {
     return State().client.get();
 }
 
+ConnectionHooks NetworkHub::ClientHooks() {
+    ConnectionHooks hooks;
+    hooks.showAlert = [](const std::string& text, bool disconnect) { ShowAlert(text, disconnect); };
+    hooks.awaitReply = [](const std::string& key) { SessionState::AwaitedCommandKey = key; };
+    return hooks;
+}
+
 GameClient& NetworkHub::CreateClient() {
-    auto fresh = std::make_unique<GameClient>();
+    GameSocketOptions options;
+    options.hooks = ClientHooks();
+    Loom::SetAlert(options.hooks.showAlert);
+    auto fresh = std::make_unique<GameClient>(std::move(options));
     DropClient();
     State().client = std::move(fresh);
     return *State().client;
@@ -61,11 +73,11 @@ void NetworkHub::SetAlertPresenter(AlertPresenter* presenter) {
 }
 
 std::string NetworkHub::AppVersion() {
-    return casino::build::kAppVersion;
+    return ClientIdentity::AppVersion();
 }
 
 std::string NetworkHub::PlatformName() {
-    return "android";
+    return ClientIdentity::PlatformName();
 }
 
 std::string NetworkHub::ChannelCode() {
@@ -73,15 +85,15 @@ std::string NetworkHub::ChannelCode() {
 }
 
 bool NetworkHub::IsEditor() {
-    return false;
+    return ClientIdentity::IsEditor();
 }
 
 std::string NetworkHub::DeviceModel() {
-    return store::Device::Model();
+    return ClientIdentity::DeviceModel();
 }
 
 std::string NetworkHub::OperatingSystem() {
-    return store::Device::OperatingSystem();
+    return ClientIdentity::OperatingSystem();
 }
 
 std::string NetworkHub::FakeAvatarUrl(std::string_view /*name*/, int n) {

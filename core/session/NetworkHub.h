@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/ConnectionHooks.h"
 #include "platform/engine/Routine.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ namespace core {
 class AlertPresenter;
 class AvatarImages;
 class GameClient;
-class ImageDownloader;
+class AvatarDownloader;
 
 // The process-wide holder of the game-server client, the two alerts of the connection and the screens, and
 // the small text and device helpers every screen uses. Static; main thread.
@@ -27,10 +28,13 @@ public:
     static constexpr std::string_view BuiltInAvatarPrefix = "fake";
 
     // The client, or null. CreateClient replaces any client there is; when it throws (like the GameClient
-    // constructor) the client stays as it was.
+    // constructor) the client stays as it was. The new client's hooks (ClientHooks) show the connection's
+    // alerts and record the awaited key in SessionState, and Loom reports through the same alerts.
     static GameClient* Client();
     static GameClient& CreateClient();
     static void DropClient();
+    // What CreateClient connects a client's connection to: ShowAlert, and SessionState::AwaitedCommandKey.
+    static ConnectionHooks ClientHooks();
 
     // Hides the busy overlay, then shows the disconnect dialog (`disconnect`; the message is not shown) or the
     // message as a notification, each only when its popup exists. Nothing shows before a presenter is set.
@@ -67,9 +71,9 @@ public:
     static std::string FakeAvatarUrl(std::string_view name, int n);
 
     // Where avatar pictures come from; not owned. Null removes the avatar images, and puts back the web
-    // downloader (WebImageDownloader) in place of an installed downloader.
+    // downloader (WebAvatarDownloader) in place of an installed downloader.
     static void SetAvatarImages(AvatarImages* images);
-    static void SetImageDownloader(ImageDownloader* downloader);
+    static void SetAvatarDownloader(AvatarDownloader* downloader);
 
     // A routine for the caller's component that fills the image with an avatar: a built-in one ("fake7") at
     // once, or a downloaded one (or the default avatar when the download fails) once the download ended and a

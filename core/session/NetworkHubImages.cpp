@@ -1,9 +1,9 @@
 #include "core/session/NetworkHub.h"
 
+#include "core/session/AvatarDownloader.h"
 #include "core/session/AvatarImages.h"
-#include "core/session/ImageDownloader.h"
 #include "core/session/SessionState.h"
-#include "core/session/WebImageDownloader.h"
+#include "core/session/WebAvatarDownloader.h"
 #include "core/util/LogText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
@@ -20,7 +20,7 @@ constexpr float kSettleSeconds = 0.2f;
 
 struct ImageSources {
     AvatarImages* images = nullptr;
-    ImageDownloader* downloader = nullptr;
+    AvatarDownloader* downloader = nullptr;
 };
 
 ImageSources& Sources() {
@@ -28,9 +28,9 @@ ImageSources& Sources() {
     return sources;
 }
 
-ImageDownloader& Downloader() {
-    static WebImageDownloader web;
-    ImageDownloader* installed = Sources().downloader;
+AvatarDownloader& Downloader() {
+    static WebAvatarDownloader web;
+    AvatarDownloader* installed = Sources().downloader;
     return installed ? *installed : web;
 }
 
@@ -79,14 +79,14 @@ void ShowBuiltIn(const engine::Ref<ui::Image>& image, const std::string& referen
         return;
     }
     AvatarImages* images = Sources().images;
-    if (!images || images->BuiltInCount() == 0) {
+    if (!images) {
         return;
     }
-    if (*number < 0) {
-        ShowDefault(image);
+    const std::size_t count = images->BuiltInCount();
+    if (*number < 0 || count == 0) {
+        ShowDefault(image); // with no built-in pictures there is no index to take
         return;
     }
-    std::size_t count = images->BuiltInCount();
     std::size_t index = static_cast<std::size_t>(*number) % count;
     Show(image, images->BuiltIn(index), store);
 }
@@ -132,7 +132,7 @@ void NetworkHub::SetAvatarImages(AvatarImages* images) {
     Sources().images = images;
 }
 
-void NetworkHub::SetImageDownloader(ImageDownloader* downloader) {
+void NetworkHub::SetAvatarDownloader(AvatarDownloader* downloader) {
     Sources().downloader = downloader;
 }
 

@@ -127,12 +127,11 @@ std::int64_t NetworkHub::ParseMoney(std::string_view text) {
 }
 
 std::string NetworkHub::Ellipsize(std::string_view text, int n) {
-    std::vector<std::size_t> starts = CharacterStarts(text);
-    std::size_t keep = n < 0 ? 0 : static_cast<std::size_t>(n);
-    if (keep >= starts.size()) {
+    const std::string_view kept = text::Prefix(text, n < 0 ? 0 : static_cast<std::size_t>(n));
+    if (kept.size() == text.size()) {
         return std::string(text);
     }
-    return std::string(text.substr(0, starts[keep])) + "...";
+    return std::string(kept) + "...";
 }
 
 std::string NetworkHub::StripTags(std::string_view text) {

@@ -1,6 +1,6 @@
 #include "core/util/GameTextHelper.h"
 
-#include "core/util/LetterCase.h"
+#include "core/util/CaseMapping.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -107,7 +107,7 @@ bool GameTextHelper::IsMainMenuScene() {
 }
 
 std::string GameTextHelper::ToTitleCase(std::string_view text) {
-    return LetterCase::ToTitleCase(text);
+    return CaseMapping::ToTitleCase(text);
 }
 
 float GameTextHelper::GetEffectsVolume(float defaultValue) {

@@ -1,15 +1,13 @@
 #include "core/util/LogText.h"
 
+#include "platform/text/Utf8.h"
+
 namespace core {
 
 std::string ForLog(std::string_view text, std::size_t maxBytes) {
     bool cut = text.size() > maxBytes;
     if (cut) {
-        std::size_t end = maxBytes;
-        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
-            --end; // do not split a UTF-8 sequence
-        }
-        text = text.substr(0, end);
+        text = text.substr(0, text::CutPoint(text, maxBytes));
     }
     std::string line;
     line.reserve(text.size() + 3);

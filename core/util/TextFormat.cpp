@@ -87,17 +87,9 @@ std::string WriteArgument(const FormatArgument& argument, std::string_view patte
         argument);
 }
 
-std::size_t CodePoints(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size(); ++count) {
-        NextCodePoint(text, pos);
-    }
-    return count;
-}
-
 std::string Aligned(std::string text, int width) {
     std::size_t wanted = static_cast<std::size_t>(std::abs(width));
-    std::size_t length = CodePoints(text);
+    std::size_t length = text::CodePointCount(text);
     if (length >= wanted) {
         return text;
     }

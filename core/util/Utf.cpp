@@ -1,15 +1,16 @@
 #include "core/util/Utf.h"
 
+#include <bit>
+#include <cstring>
 #include <stdexcept>
 
 namespace core {
 namespace {
 
-constexpr char32_t kHighSurrogateFirst = 0xD800;
-constexpr char32_t kLowSurrogateFirst = 0xDC00;
-constexpr char32_t kLowSurrogateLast = 0xDFFF;
-constexpr char32_t kFirstSupplementary = 0x10000;
-constexpr char32_t kLastCodePoint = 0x10FFFF;
+using text::kFirstSupplementary;
+using text::kHighSurrogateFirst;
+using text::kLowSurrogateFirst;
+using text::kLowSurrogateLast;
 
 bool IsHighSurrogate(char32_t unit) {
     return unit >= kHighSurrogateFirst && unit < kLowSurrogateFirst;
@@ -18,18 +19,46 @@ bool IsLowSurrogate(char32_t unit) {
     return unit >= kLowSurrogateFirst && unit <= kLowSurrogateLast;
 }
 
+// Most text on the wire is ASCII, and Vietnamese words are mostly ASCII letters around their marked vowels, so
+// both directions look at eight bytes (four units) at once and copy the ASCII in front of the first other
+// character without testing each one; only the others are decoded one by one.
+constexpr std::uint64_t kNotAsciiBytes = 0x8080808080808080ULL;
+// Four big-endian units below 0x80: every high byte zero and every low byte below 0x80.
+constexpr std::uint64_t kNotAsciiUnits =
+    std::endian::native == std::endian::big ? 0xFF80FF80FF80FF80ULL : 0x80FF80FF80FF80FFULL;
+
+std::uint64_t Load64(const void* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// How many of the bytes in memory order come before the first one that has a bit of `mask` set (8 for none).
+std::size_t BytesBefore(std::uint64_t masked) {
+    if (masked == 0) {
+        return 8;
+    }
+    const int bit = std::endian::native == std::endian::big ? std::countl_zero(masked) : std::countr_zero(masked);
+    return static_cast<std::size_t>(bit) / 8;
+}
+
 // Calls emit(char16_t) for every UTF-16 unit of the text; returns how many there were. There are never more
 // units than UTF-8 bytes.
 template <typename EmitUnit> std::size_t EncodeUtf16(std::string_view utf8, EmitUnit emit) {
     std::size_t units = 0;
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        char32_t codePoint = static_cast<unsigned char>(utf8[pos]);
-        if (codePoint < 0x80) {
-            ++pos; // most chat text is ASCII
-        } else {
-            codePoint = NextCodePoint(utf8, pos);
+        if (pos + 8 <= utf8.size()) {
+            const std::size_t ascii = BytesBefore(Load64(utf8.data() + pos) & kNotAsciiBytes);
+            for (std::size_t end = pos + ascii; pos < end; ++pos) {
+                emit(static_cast<char16_t>(utf8[pos]));
+            }
+            units += ascii;
+            if (ascii == 8) {
+                continue;
+            }
         }
+        char32_t codePoint = text::NextCodePoint(utf8, pos);
         if (codePoint >= kFirstSupplementary) {
             codePoint -= kFirstSupplementary;
             emit(static_cast<char16_t>(kHighSurrogateFirst + (codePoint >> 10)));
@@ -43,98 +72,38 @@ template <typename EmitUnit> std::size_t EncodeUtf16(std::string_view utf8, Emit
     return units;
 }
 
-// Writes the UTF-8 form of a code point (at most four bytes) and returns the end; a surrogate or a value above
-// U+10FFFF is written as U+FFFD.
-char* WriteUtf8(char* at, char32_t codePoint) {
-    if ((codePoint >= kHighSurrogateFirst && codePoint <= kLowSurrogateLast) || codePoint > kLastCodePoint) {
-        codePoint = kReplacementCharacter;
-    }
-    if (codePoint < 0x80) {
-        *at++ = static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        *at++ = static_cast<char>(0xC0 | (codePoint >> 6));
-        *at++ = static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < kFirstSupplementary) {
-        *at++ = static_cast<char>(0xE0 | (codePoint >> 12));
-        *at++ = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        *at++ = static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        *at++ = static_cast<char>(0xF0 | (codePoint >> 18));
-        *at++ = static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        *at++ = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        *at++ = static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-    return at;
-}
-
-// unitAt(i) gives the i-th of `count` UTF-16 units. A unit gives at most three UTF-8 bytes, a pair four.
-template <typename UnitAt> std::string DecodeUtf16(std::size_t count, UnitAt unitAt) {
+// unitAt(i) gives the i-th of `count` UTF-16 units; asciiUnits(i) how many of the four from i on are ASCII before
+// the first that is not. A unit gives at most three UTF-8 bytes, a pair four.
+template <typename UnitAt, typename AsciiUnits>
+std::string DecodeUtf16(std::size_t count, UnitAt unitAt, AsciiUnits asciiUnits) {
     std::string out(3 * count, '\0');
     char* at = out.data();
-    for (std::size_t i = 0; i < count; ++i) {
+    std::size_t i = 0;
+    while (i < count) {
+        if (i + 4 <= count) {
+            const std::size_t ascii = asciiUnits(i);
+            for (std::size_t end = i + ascii; i < end; ++i) {
+                *at++ = static_cast<char>(unitAt(i));
+            }
+            if (ascii == 4) {
+                continue;
+            }
+        }
         const char32_t unit = unitAt(i);
         if (IsHighSurrogate(unit) && i + 1 < count && IsLowSurrogate(unitAt(i + 1))) {
-            at = WriteUtf8(at, kFirstSupplementary + ((unit - kHighSurrogateFirst) << 10) +
-                                   (unitAt(i + 1) - kLowSurrogateFirst));
+            at = text::WriteUtf8(at, kFirstSupplementary + ((unit - kHighSurrogateFirst) << 10) +
+                                         (unitAt(i + 1) - kLowSurrogateFirst));
             ++i;
         } else {
-            at = WriteUtf8(at, unit); // a lone surrogate comes out as U+FFFD
+            at = text::WriteUtf8(at, unit); // a lone surrogate comes out as U+FFFD
         }
+        ++i;
     }
     out.resize(static_cast<std::size_t>(at - out.data()));
     return out;
 }
 
 } // namespace
-
-char32_t NextCodePoint(std::string_view utf8, std::size_t& pos) {
-    const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
-    const unsigned char lead = byteAt(pos);
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    }
-    // The well-formed sequences of the Unicode standard: the second byte's range depends on the lead byte, so
-    // overlong forms, encoded surrogates and values above U+10FFFF are refused at the second byte.
-    int length = 0;
-    char32_t codePoint = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        codePoint = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        codePoint = lead & 0x0F;
-        low = lead == 0xE0 ? 0xA0 : low;
-        high = lead == 0xED ? 0x9F : high;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        codePoint = lead & 0x07;
-        low = lead == 0xF0 ? 0x90 : low;
-        high = lead == 0xF4 ? 0x8F : high;
-    } else {
-        ++pos;
-        return kReplacementCharacter;
-    }
-    std::size_t i = pos + 1;
-    for (int k = 1; k < length; ++k, ++i) {
-        if (i >= utf8.size() || byteAt(i) < low || byteAt(i) > high) {
-            pos = i; // the offending byte starts the next character
-            return kReplacementCharacter;
-        }
-        codePoint = (codePoint << 6) | (byteAt(i) & 0x3F);
-        low = 0x80;
-        high = 0xBF;
-    }
-    pos = i;
-    return codePoint;
-}
-
-void AppendUtf8(std::string& out, char32_t codePoint) {
-    char bytes[4];
-    out.append(bytes, WriteUtf8(bytes, codePoint));
-}
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {
     std::u16string out;
@@ -144,7 +113,15 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
 }
 
 std::string Utf16ToUtf8(std::u16string_view utf16) {
-    return DecodeUtf16(utf16.size(), [&](std::size_t i) { return char32_t{utf16[i]}; });
+    return DecodeUtf16(
+        utf16.size(), [&](std::size_t i) { return char32_t{utf16[i]}; },
+        [&](std::size_t i) {
+            std::size_t ascii = 0;
+            while (ascii < 4 && utf16[i + ascii] < 0x80) {
+                ++ascii;
+            }
+            return ascii;
+        });
 }
 
 std::size_t WriteUtf16Be(std::span<std::uint8_t> out, std::string_view utf8) {
@@ -160,8 +137,9 @@ std::size_t WriteUtf16Be(std::span<std::uint8_t> out, std::string_view utf8) {
 }
 
 std::string Utf16BeToUtf8(std::span<const std::uint8_t> bytes) {
-    return DecodeUtf16(bytes.size() / 2,
-                       [&](std::size_t i) { return static_cast<char32_t>((bytes[2 * i] << 8) | bytes[2 * i + 1]); });
+    return DecodeUtf16(
+        bytes.size() / 2, [&](std::size_t i) { return static_cast<char32_t>((bytes[2 * i] << 8) | bytes[2 * i + 1]); },
+        [&](std::size_t i) { return BytesBefore(Load64(bytes.data() + 2 * i) & kNotAsciiUnits) / 2; });
 }
 
 std::string ToAscii(std::string_view utf8) {
@@ -169,7 +147,7 @@ std::string ToAscii(std::string_view utf8) {
     out.reserve(utf8.size());
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        const char32_t codePoint = NextCodePoint(utf8, pos);
+        const char32_t codePoint = text::NextCodePoint(utf8, pos);
         out.push_back(codePoint < 0x80 ? static_cast<char>(codePoint) : '?');
     }
     return out;

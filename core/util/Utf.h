@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/Utf8.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -10,18 +12,12 @@ namespace core {
 
 // Text is UTF-8 in every std::string of the client; the wire carries UTF-16 and 7-bit ASCII. These helpers
 // convert between them and never fail: whatever is not well-formed becomes U+FFFD (or "?" for ASCII), so text
-// from the server or the player can always be shown and never takes the reader out of step.
+// from the server or the player can always be shown and never takes the reader out of step. UTF-8 itself is
+// read and written by the platform's one codec (platform/text/Utf8.h), by its rule for ill-formed bytes.
 
-inline constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-// Decodes the code point at `pos` and moves `pos` past it. An ill-formed sequence (stray continuation byte,
-// overlong form, encoded surrogate, value above U+10FFFF, truncated sequence) yields U+FFFD and moves past its
-// maximal ill-formed part only, as the Unicode standard recommends, so the next valid character is kept.
-// `pos` must be below `utf8.size()`.
-char32_t NextCodePoint(std::string_view utf8, std::size_t& pos);
-
-// Appends the UTF-8 form of a code point; a surrogate or a value above U+10FFFF is appended as U+FFFD.
-void AppendUtf8(std::string& out, char32_t codePoint);
+using text::AppendUtf8;
+using text::kReplacementCharacter;
+using text::NextCodePoint;
 
 // UTF-8 to UTF-16 code units; a character outside the Basic Multilingual Plane gives a surrogate pair.
 std::u16string Utf8ToUtf16(std::string_view utf8);

@@ -8,6 +8,7 @@
 #include "platform/net/TlsClientContext.h"
 #include "platform/net/WebSocketEventGate.h"
 #include "platform/net/WebSocketUrl.h"
+#include "platform/text/Utf8.h"
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
@@ -204,10 +205,7 @@ uint16_t SendableCloseCode(uint16_t code) {
 std::string FitCloseReason(std::string reason) {
     if (reason.size() <= kMaxCloseReason)
         return reason;
-    size_t end = kMaxCloseReason;
-    while (end > 0 && (static_cast<unsigned char>(reason[end]) & 0xC0) == 0x80)
-        --end;
-    reason.resize(end);
+    reason.resize(text::CutPoint(reason, kMaxCloseReason));
     return reason;
 }
 

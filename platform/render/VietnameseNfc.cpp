@@ -1,5 +1,7 @@
 #include "platform/render/VietnameseNfc.h"
 
+#include "platform/text/Utf8.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -84,53 +86,6 @@ char32_t ComposedOf(char32_t base, char32_t mark) {
     return 0;
 }
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-// One code point from the front of `text`; ill-formed or overlong sequences give U+FFFD and consume one byte.
-char32_t DecodeOne(std::string_view text, size_t& i) {
-    auto byte = [&](size_t at) { return static_cast<uint8_t>(text[at]); };
-    uint8_t lead = byte(i);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + length > text.size()) {
-        ++i;
-        return kReplacement;
-    }
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) {
-        uint8_t next = byte(i + k);
-        if ((next & 0xC0) != 0x80) {
-            ++i;
-            return kReplacement;
-        }
-        c = (c << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        ++i;
-        return kReplacement;
-    }
-    i += length;
-    return c;
-}
-
-void Encode(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 void Decompose(char32_t c, std::vector<char32_t>& out) {
     if (const Composition* entry = DecompositionOf(c)) {
         Decompose(entry->base, out);
@@ -194,13 +149,13 @@ std::string ComposeVietnamese(std::string_view utf8) {
     std::vector<char32_t> decomposed;
     decomposed.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
-        Decompose(DecodeOne(utf8, i), decomposed);
+        Decompose(text::NextCodePoint(utf8, i), decomposed);
     }
     ReorderMarks(decomposed);
     std::string out;
     out.reserve(utf8.size());
     for (char32_t c : Compose(decomposed)) {
-        Encode(c, out);
+        text::AppendUtf8(out, c);
     }
     return out;
 }

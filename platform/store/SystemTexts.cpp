@@ -1,5 +1,7 @@
 #include "platform/store/SystemTexts.h"
 
+#include "platform/text/Utf8.h"
+
 #include <map>
 
 namespace store {
@@ -104,12 +106,7 @@ std::string CleanSystemText(std::string_view text, size_t maxBytes) {
         result += c;
     }
     if (result.size() > maxBytes) {
-        size_t cut = maxBytes;
-        // Step back over continuation bytes so the cut lands before the start of a multi-byte sequence.
-        while (cut > 0 && (static_cast<unsigned char>(result[cut]) & 0xC0) == 0x80) {
-            --cut;
-        }
-        result.resize(cut);
+        result.resize(text::CutPoint(result, maxBytes));
         while (!result.empty() && result.back() == ' ') {
             result.pop_back();
         }

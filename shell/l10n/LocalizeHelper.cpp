@@ -1,8 +1,8 @@
 #include "shell/l10n/LocalizeHelper.h"
 
 #include "core/services/EventDispatcher.h"
+#include "core/util/CaseMapping.h"
 #include "core/util/GameTextHelper.h"
-#include "core/util/LetterCase.h"
 #include "platform/ui/Text.h"
 #include "shell/l10n/Localize.h"
 
@@ -56,10 +56,10 @@ void LocalizeHelper::ApplyCase() {
     case LetterCase::None:
         break;
     case LetterCase::UpperCase:
-        label->SetText(core::LetterCase::ToUpper(label->GetText()));
+        label->SetText(core::CaseMapping::ToUpper(label->GetText()));
         break;
     case LetterCase::LowerCase:
-        label->SetText(core::LetterCase::ToLower(label->GetText()));
+        label->SetText(core::CaseMapping::ToLower(label->GetText()));
         break;
     case LetterCase::CamelCase:
         label->SetText(core::GameTextHelper::ToTitleCase(label->GetText()));

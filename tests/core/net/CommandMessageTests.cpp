@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -84,11 +85,24 @@ const std::vector<WriteCase> kWriteCases = {
 
 TEST(CommandMessage, WritesTheFieldEncodings) {
     for (const WriteCase& c : kWriteCases) {
-        core::CommandMessage message(c.name);
+        core::CommandMessage message{core::CommandName(c.name)};
         message.WriteHeader();
         c.write(message);
         EXPECT_EQ(message.ToBytes(), c.expected) << c.what;
+        EXPECT_EQ(std::move(message).ToBytes(), c.expected) << c.what << ": the frame moved out";
     }
+}
+
+// A name written in the code is found by the compiler; one made at run time is looked up, with the same result.
+static_assert(core::CommandName("TAIXIU.BET").Code() == 908);
+static_assert(core::CommandName("DT.CANCEL").Code() == 1127);
+
+TEST(CommandMessage, NamesMadeAtRunTimeFindTheSameCodes) {
+    for (const core::CommandCode& entry : core::CommandCodes::Table()) {
+        EXPECT_EQ(core::CommandName(entry.name).Code(), entry.code) << entry.name;
+    }
+    EXPECT_EQ(core::CommandName(std::string("login")).Code(), 0);
+    EXPECT_EQ(core::CommandName("CAOTHAP.START").Code(), 0);
 }
 
 TEST(CommandMessage, StaysUsableAfterToBytes) {
@@ -150,6 +164,7 @@ TEST(CommandMessage, ExtraCodeIsUsedForANameTheTableLacks) {
     core::CommandMessage message("CODEC_TEST.EXTRA");
     message.WriteHeader();
     EXPECT_EQ(message.ToBytes(), (Bytes{0x05, 0x14}));
+    EXPECT_EQ(core::CommandName(std::string("CODEC_TEST.EXTRA")).Code(), 1300);
 }
 
 } // namespace

@@ -49,7 +49,8 @@ TEST_F(GameSocketConnectionTests, ASecondConnectWhileConnectingAbandonsTheFirstC
     std::vector<int> replies;
     server.Expect(kLogin).Reply([](Frame& f) { f.Byte(6); });
     socket->Send(
-        Header("LOGIN"), [&](core::IncomingMessage& reply) { replies.push_back(reply.ReadByte()); }, true, false);
+        Header("LOGIN"), screen, [&](core::IncomingMessage& reply) { replies.push_back(reply.ReadByte()); },
+        core::Reply::Awaited, core::Loading::Hidden);
     ASSERT_TRUE(Until([&] { return !replies.empty(); }));
     server.Close(1000);
     ASSERT_TRUE(Until([&] { return alerts.Count("disconnect") == 1; }));
@@ -66,7 +67,8 @@ TEST_F(GameSocketConnectionTests, SendingWhileTheServerClosesIsSafe) {
     int replies = 0;
     for (int i = 0; i < 2000; ++i) {
         socket->Send(
-            Header("LOGIN"), [&](core::IncomingMessage&) { ++replies; }, true, false);
+            Header("LOGIN"), screen, [&](core::IncomingMessage&) { ++replies; }, core::Reply::Awaited,
+            core::Loading::Hidden);
         if (i == 300) {
             server.Close(1000);
         }
@@ -114,7 +116,8 @@ TEST_F(GameSocketTlsTests, ConnectsOverWssToAServerWithAVerifiedCertificate) {
     std::vector<int> replies;
     server.Expect(kLogin).Reply([](Frame& f) { f.Byte(1); });
     socket->Send(
-        Header("LOGIN"), [&](core::IncomingMessage& reply) { replies.push_back(reply.ReadByte()); }, true, false);
+        Header("LOGIN"), screen, [&](core::IncomingMessage& reply) { replies.push_back(reply.ReadByte()); },
+        core::Reply::Awaited, core::Loading::Hidden);
     ASSERT_TRUE(Until([&] { return !replies.empty(); }));
     EXPECT_EQ(replies, std::vector<int>{1});
 }

@@ -19,7 +19,7 @@ class GameSocketLoadTests : public coretest::GameSocketFixture {
 protected:
     // Counts the pushes of "TAIXIU.UPDATE_POT", each carrying its index first, and those out of order.
     void CountPushesInOrder() {
-        socket->AddHandler(Header("TAIXIU.UPDATE_POT"), [this](core::IncomingMessage& push) {
+        socket->AddHandler("TAIXIU.UPDATE_POT", screen, [this](core::IncomingMessage& push) {
             if (push.ReadInt() != handled) {
                 ++outOfOrder;
             }
@@ -71,8 +71,9 @@ TEST_F(GameSocketLoadTests, AFloodAgainstAStalledMainThreadIsHeldBackAndLosesNot
     constexpr int kPushes = 8000;
     constexpr size_t kPayload = 6 * 1024;
     constexpr size_t kBound = 1 << 20;
-    Make();
-    socket->SetReceiveBound(kBound);
+    core::GameSocketOptions options;
+    options.receiveBound = kBound;
+    Make(server.Url("/websocket"), std::move(options));
     ASSERT_TRUE(Connect());
     CountPushesInOrder();
 
@@ -90,7 +91,7 @@ TEST_F(GameSocketLoadTests, AFloodAgainstAStalledMainThreadIsHeldBackAndLosesNot
     }
     size_t queued = core::Loom::QueuedCount();
     EXPECT_LT(sent, static_cast<size_t>(kPushes) / 2) << "the server was held back";
-    EXPECT_LE(queued * kPayload, 2 * (kBound + kPayload)) << "each frame posts its handler and its release";
+    EXPECT_LE(queued * kPayload, kBound + kPayload) << "the client holds no more than its bound";
     RecordProperty("sent_while_stalled", static_cast<int>(sent));
 
     bool all = coretest::TickUntil(

@@ -32,11 +32,11 @@ protected:
             };
         }
         socket->Send(
-            Header(name),
+            Header(name), screen,
             [this, label](core::IncomingMessage& reply) {
                 events.push_back(label + " " + std::to_string(reply.ReadByte()));
             },
-            true, false, std::move(onFailure));
+            core::Reply::Awaited, core::Loading::Hidden, std::move(onFailure));
     }
     // Alerts and request events together, in the order they happened.
     std::vector<std::string> Seen() {
@@ -54,7 +54,7 @@ TEST_F(GameSocketRequestTests, ACodeZeroRequestWaitsUntilTheEarlierCodeZeroReply
     server.Expect(kLogin).NoAnswer();
     Send("CAOTHAP.START", false);
     Send("EGGY.START", false);
-    socket->Send(Header("LOGIN"), {}, false, false);
+    socket->Send(Header("LOGIN"));
     ASSERT_TRUE(server.WaitForFrames(2));
     EXPECT_EQ(server.ReceivedWithCode(0).size(), 1u) << "the second code-0 request went out before the first reply";
 
@@ -63,6 +63,57 @@ TEST_F(GameSocketRequestTests, ACodeZeroRequestWaitsUntilTheEarlierCodeZeroReply
     server.Push(Frame::Reply(0).Byte(2));
     ASSERT_TRUE(Sync());
     EXPECT_EQ(events, (std::vector<std::string>{"CAOTHAP.START 1", "EGGY.START 2"}));
+}
+
+TEST_F(GameSocketRequestTests, ACodeZeroRequestThatAwaitsNoReplyGoesOutAtOnce) {
+    server.Expect(0).NoAnswer();
+    server.Expect(0).NoAnswer();
+    Send("CAOTHAP.START", false);
+    socket->Send(Header("EGGY.START"));
+    ASSERT_TRUE(server.WaitForFrames(2));
+    EXPECT_EQ(server.ReceivedWithCode(0).size(), 2u);
+}
+
+// The server never answers the first code-0 request: after ten seconds it is given up, so the next one goes out
+// and gets its own reply, instead of every later code-0 command of the session waiting for ever.
+TEST_F(GameSocketRequestTests, AnUnansweredCodeZeroRequestHoldsTheNextOneTenSecondsAtMost) {
+    server.Expect(0).NoAnswer();
+    server.Expect(0).Reply([](Frame& f) { f.Byte(4); });
+    Send("CAOTHAP.START", true);
+    Send("EGGY.START", true);
+    ASSERT_TRUE(server.WaitForFrames(1));
+    driver.Advance(9.9);
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(log.Contains("given up"));
+
+    driver.Advance(0.2);
+    ASSERT_TRUE(server.WaitForFrames(2)) << "the held request went out";
+    ASSERT_TRUE(Until([&] { return events.size() == 2; }));
+    EXPECT_EQ(events, (std::vector<std::string>{"CAOTHAP.START failed -2 ", "EGGY.START 4"}));
+    EXPECT_TRUE(log.Contains("No reply under key 00 within 10 s while another waits for it: the request is given up"));
+}
+
+// An awaited reply that never comes: thirty seconds on, the request fails and its registration goes, so a late
+// frame of that command is a push again.
+TEST_F(GameSocketRequestTests, AReplyThatNeverComesIsGivenUpAfterThirtySeconds) {
+    server.Expect(kLogin).NoAnswer();
+    server.Expect(908).NoAnswer();
+    Send("LOGIN", true);
+    Send("TAIXIU.BET", false);
+    socket->AddHandler(Header("LOGIN"), screen, [this](core::IncomingMessage&) { events.push_back("LOGIN push"); });
+    ASSERT_TRUE(server.WaitForFrames(2));
+    driver.Advance(29.9);
+    EXPECT_TRUE(events.empty());
+
+    driver.Advance(0.2);
+    EXPECT_EQ(events, std::vector<std::string>{"LOGIN failed -2 "});
+    EXPECT_TRUE(log.Contains("No reply under key 146 within 30 s: the request is given up"));
+    EXPECT_TRUE(log.Contains("No reply under key 3140 within 30 s: the request is given up"));
+    server.Push(Frame::Reply(kLogin).Byte(1));
+    server.Push(Frame::Reply(908).Byte(1));
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(events, (std::vector<std::string>{"LOGIN failed -2 ", "LOGIN push"}));
+    EXPECT_TRUE(alerts.shown.empty());
 }
 
 TEST_F(GameSocketRequestTests, ARefusalCallsTheFailureCallbackAfterTheNotification) {

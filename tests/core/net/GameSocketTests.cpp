@@ -24,14 +24,14 @@ protected:
     }
 
     // Sends LOGIN with a registered reply that records the first byte after the status.
-    void SendLogin(bool showLoading = false) {
+    void SendLogin(core::Loading loading = core::Loading::Hidden) {
         socket->Send(
-            Header("LOGIN"),
+            Header("LOGIN"), screen,
             [this](core::IncomingMessage& reply) {
                 replies.push_back(reply.ReadByte());
                 onMainThread = onMainThread && std::this_thread::get_id() == mainThread;
             },
-            true, showLoading);
+            core::Reply::Awaited, loading);
     }
 
     std::vector<int> replies;
@@ -42,7 +42,8 @@ protected:
 
 TEST_F(GameSocketTests, TheFirstFrameAfterASendIsTheReplyAndLaterOnesArePushes) {
     server.Expect(kLogin).Reply([](Frame& f) { f.Byte(7); });
-    socket->AddHandler(Header("LOGIN"), [this](core::IncomingMessage& push) { pushes.push_back(push.ReadByte()); });
+    socket->AddHandler(Header("LOGIN"), screen,
+                       [this](core::IncomingMessage& push) { pushes.push_back(push.ReadByte()); });
     SendLogin();
     ASSERT_TRUE(Until([&] { return !replies.empty(); }));
     server.Push(Frame::Reply(kLogin).Byte(8));
@@ -72,8 +73,8 @@ TEST_F(GameSocketTests, ARefusalShowsTheServerTextAndDropsTheRegistration) {
 }
 
 TEST_F(GameSocketTests, AddingAHandlerAgainReplacesItAndRemovingItDropsPushes) {
-    socket->AddHandler(Header("BALANCE_CHANGED"), [this](core::IncomingMessage&) { pushes.push_back(1); });
-    socket->AddHandler(Header("BALANCE_CHANGED"), [this](core::IncomingMessage&) { pushes.push_back(2); });
+    socket->AddHandler(Header("BALANCE_CHANGED"), screen, [this](core::IncomingMessage&) { pushes.push_back(1); });
+    socket->AddHandler(Header("BALANCE_CHANGED"), screen, [this](core::IncomingMessage&) { pushes.push_back(2); });
     server.Push(Frame(431));
     ASSERT_TRUE(Sync());
     socket->RemoveHandler(Header("BALANCE_CHANGED"));
@@ -92,7 +93,7 @@ TEST_F(GameSocketTests, APushWithoutHandlerIsDroppedWithoutALogLine) {
 }
 
 TEST_F(GameSocketTests, TheLoadingFlagMakesTheKeyTheAwaitedOneOnTheNextFrame) {
-    SendLogin(true);
+    SendLogin(core::Loading::Shown);
     EXPECT_EQ(core::SessionState::AwaitedCommandKey, "");
     driver.Frames(1);
     EXPECT_EQ(core::SessionState::AwaitedCommandKey, "146");
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A handler that reads past what the server sent fails alone: the queue logs it and the frames behind it go on.
 TEST_F(GameSocketTests, AHandlerThatReadsPastItsPushFailsAloneInTheQueue) {
-    socket->AddHandler(Header("CHAT.MSG"), [this](core::IncomingMessage& push) {
+    socket->AddHandler(Header("CHAT.MSG"), screen, [this](core::IncomingMessage& push) {
         pushes.push_back(static_cast<int>(push.ReadStringList().size()));
     });
     server.Push(Frame(335).Short(-1));
@@ -197,7 +198,8 @@ TEST_F(GameSocketUnconnected, ASendBeforeAnyConnectGoesNowhereAndItsRegistration
     Make();
     std::vector<int> replies;
     socket->Send(
-        Header("LOGIN"), [&](core::IncomingMessage& reply) { replies.push_back(reply.ReadByte()); }, true, false);
+        Header("LOGIN"), screen, [&](core::IncomingMessage& reply) { replies.push_back(reply.ReadByte()); },
+        core::Reply::Awaited, core::Loading::Hidden);
     ASSERT_TRUE(Connect());
     server.Push(Frame::Reply(kLogin).Byte(3));
     ASSERT_TRUE(Until([&] { return !replies.empty(); }));

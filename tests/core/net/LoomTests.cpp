@@ -105,6 +105,27 @@ TEST_F(LoomTests, WorkPostedBeforeTheRunnerExistsWaitsForTheMainThreadToMakeIt) 
     EXPECT_EQ(ran, (std::vector<std::string>{"early"}));
 }
 
+// A frame step runs every frame after the queued actions, until it says it is done; one that throws is logged
+// and kept, and one added by a step waits for the next frame.
+TEST_F(LoomTests, FrameStepsRunEveryFrameAfterTheQueueUntilTheyEnd) {
+    int frames = 0;
+    Loom::EveryFrame([&] {
+        ran.push_back("step " + std::to_string(++frames));
+        if (frames == 2) {
+            Loom::EveryFrame([&] {
+                ran.push_back("added");
+                return false;
+            });
+            throw std::runtime_error("step fault");
+        }
+        return frames < 3;
+    });
+    Loom::QueueOnMainThread([&] { ran.push_back("queued"); });
+    driver.Frames(5);
+    EXPECT_EQ(ran, (std::vector<std::string>{"queued", "step 1", "step 2", "step 3", "added"}));
+    EXPECT_TRUE(log.Contains("step fault"));
+}
+
 TEST_F(LoomTests, TheRunnerSurvivesSceneLoads) {
     engine::SceneManager::Register("LoomTests.Other", [](engine::SceneBuilder&) {});
     Loom* runner = Loom::Current();

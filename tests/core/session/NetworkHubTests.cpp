@@ -1,12 +1,14 @@
+#include "casino/BuildSettings.h"
 #include "core/net/GameClient.h"
 #include "core/net/ServerAddress.h"
+#include "core/session/AvatarDownloader.h"
 #include "core/session/AvatarImages.h"
-#include "core/session/ImageDownloader.h"
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
 #include "core/util/NumberFormat.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
+#include "platform/store/Device.h"
 #include "platform/ui/Image.h"
 #include "tests/core/support/CoreTestKit.h"
 
@@ -97,11 +99,16 @@ TEST(NetworkHub, ParseMoneyTakesDigitsCommasAndASign) {
     }
 }
 
-TEST(NetworkHub, PlatformTexts) {
+// The texts the screens show are the ones the connection announces itself with.
+TEST(NetworkHub, PlatformTextsAreTheBuildsAndTheDevicesOwn) {
     EXPECT_FALSE(NetworkHub::IsEditor());
-    EXPECT_FALSE(NetworkHub::AppVersion().empty());
-    EXPECT_FALSE(NetworkHub::DeviceModel().empty());
-    EXPECT_FALSE(NetworkHub::OperatingSystem().empty());
+    EXPECT_EQ(NetworkHub::AppVersion(), casino::build::kAppVersion);
+    EXPECT_EQ(NetworkHub::DeviceModel(), store::Device::Model());
+    EXPECT_EQ(NetworkHub::OperatingSystem(), store::Device::OperatingSystem());
+    EXPECT_EQ(core::GameSocket::BuildUserAgent(), core::GameSocket::DefaultUserAgent() + " Client/" +
+                                                      casino::build::kAppVersion + " Platform/android Model/" +
+                                                      store::Device::Model() + " OS/" +
+                                                      store::Device::OperatingSystem() + " Editor/False");
 }
 
 class NetworkHubAlerts : public testing::Test, public coretest::SessionFixture {};
@@ -148,14 +155,16 @@ TEST(ServerAddress, AddressesComeFromTheServiceDomain) {
     EXPECT_EQ(core::ServerAddress::ServiceDomain(), "game.example.com");
 }
 
-class FiveAvatars : public core::AvatarImages {
+class BuiltInAvatars : public core::AvatarImages {
 public:
-    std::size_t BuiltInCount() const override { return 5; }
+    std::size_t BuiltInCount() const override { return count; }
     std::string BuiltIn(std::size_t index) const override { return "avatar_" + std::to_string(index); }
     std::string DefaultAvatar() const override { return "avatar_default"; }
+
+    std::size_t count = 5;
 };
 
-class ScriptedDownloader : public core::ImageDownloader {
+class ScriptedDownloader : public core::AvatarDownloader {
 public:
     void Download(const std::string& url, const engine::Object&,
                   std::function<void(std::optional<std::string>)> done) override {
@@ -173,13 +182,13 @@ protected:
     }
     ~LoadImageTests() override {
         NetworkHub::SetAvatarImages(nullptr);
-        NetworkHub::SetImageDownloader(nullptr);
+        NetworkHub::SetAvatarDownloader(nullptr);
     }
     void Load(const std::string& reference, bool store) {
         image.StartRoutine(NetworkHub::LoadImage(image, reference, store));
     }
 
-    FiveAvatars avatars;
+    BuiltInAvatars avatars;
     ui::Image& image;
 };
 
@@ -204,9 +213,16 @@ INSTANTIATE_TEST_SUITE_P(References, LoadBuiltInAvatar,
                                          BuiltInCase{"fake-2", "avatar_default", ""}, BuiltInCase{"fakeX", "old", ""},
                                          BuiltInCase{"fake", "old", ""}, BuiltInCase{"fake99999999999", "old", ""}));
 
+TEST_F(LoadImageTests, WithoutBuiltInPicturesABuiltInReferenceShowsTheDefaultAvatar) {
+    avatars.count = 0;
+    Load("fake7", true);
+    EXPECT_EQ(image.SpriteName(), "avatar_default");
+    EXPECT_EQ(core::SessionState::AvatarSprite, "");
+}
+
 TEST_F(LoadImageTests, ADownloadedAvatarIsShownAndStoredOnceTheDownloadEnded) {
     ScriptedDownloader downloader;
-    NetworkHub::SetImageDownloader(&downloader);
+    NetworkHub::SetAvatarDownloader(&downloader);
     Load("https://cdn.example.com/a.png", true);
     driver.Advance(1.0);
     EXPECT_EQ(downloader.urls, std::vector<std::string>{"https://cdn.example.com/a.png"});

@@ -67,18 +67,32 @@ TEST(Utf, LoneSurrogatesFromTheWireBecomeReplacementCharacters) {
     EXPECT_EQ(core::Utf16BeToUtf8(odd), "A");
 }
 
-TEST(Utf, EveryScalarValueRoundTrips) {
+// Every scalar value survives the way to the wire and back; the UTF-8 side is the platform's codec.
+TEST(Utf, EveryScalarValueRoundTripsThroughUtf16) {
     for (char32_t codePoint = 0; codePoint <= 0x10FFFF; ++codePoint) {
         if (codePoint >= 0xD800 && codePoint <= 0xDFFF) {
             continue;
         }
         std::string utf8;
-        core::AppendUtf8(utf8, codePoint);
-        std::size_t pos = 0;
-        ASSERT_EQ(core::NextCodePoint(utf8, pos), codePoint);
-        ASSERT_EQ(pos, utf8.size());
+        text::AppendUtf8(utf8, codePoint);
         ASSERT_EQ(core::Utf16ToUtf8(core::Utf8ToUtf16(utf8)), utf8)
             << std::hex << static_cast<std::uint32_t>(codePoint);
+    }
+}
+
+// The ASCII runs are taken several at a time; texts of every length around that step convert as one at a time.
+TEST(Utf, AsciiRunsOfAnyLengthAroundMarkedLettersConvertWhole) {
+    for (std::size_t before = 0; before < 20; ++before) {
+        for (std::size_t after = 0; after < 20; after += 3) {
+            const std::string utf8 = std::string(before, 'a') + "\xC3\xA9\xE1\xBB\x89" + std::string(after, 'b');
+            const std::u16string utf16 = std::u16string(before, u'a') + u"\u00E9\u1EC9" + std::u16string(after, u'b');
+            EXPECT_EQ(core::Utf8ToUtf16(utf8), utf16) << before << " " << after;
+            std::vector<std::uint8_t> bytes(2 * utf8.size());
+            const std::size_t units = core::WriteUtf16Be(bytes, utf8);
+            ASSERT_EQ(units, utf16.size());
+            EXPECT_EQ(core::Utf16BeToUtf8(std::span(bytes).first(2 * units)), utf8) << before << " " << after;
+            EXPECT_EQ(core::Utf16ToUtf8(utf16), utf8) << before << " " << after;
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-#include "core/util/LetterCase.h"
+#include "core/util/CaseMapping.h"
 
 #include "core/util/Utf.h"
 
@@ -41,7 +41,7 @@ bool IsAsciiDigit(char32_t c) {
 // Spaces, punctuation and symbols: what ends a word. Combining marks and letters of other scripts do not.
 bool IsWordSeparator(char32_t c) {
     if (c < 0x80) {
-        return !IsAsciiDigit(c) && !LetterCase::IsUpper(c) && !LetterCase::IsLower(c);
+        return !IsAsciiDigit(c) && !CaseMapping::IsUpper(c) && !CaseMapping::IsLower(c);
     }
     return (c >= 0x00A0 && c <= 0x00BF) || c == 0x00D7 || c == 0x00F7 || (c >= 0x2000 && c <= 0x2BFF) ||
            (c >= 0x3000 && c <= 0x303F) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF01 && c <= 0xFF0F) ||
@@ -49,7 +49,7 @@ bool IsWordSeparator(char32_t c) {
 }
 
 bool IsCasedLetter(char32_t c) {
-    return LetterCase::IsUpper(c) || LetterCase::IsLower(c);
+    return CaseMapping::IsUpper(c) || CaseMapping::IsLower(c);
 }
 
 // An apostrophe is punctuation, but between a word and a letter it joins them ("d'ythaq" is one word).
@@ -71,7 +71,7 @@ template <class Map> std::string MapLetters(std::string_view text, Map map) {
 
 } // namespace
 
-char32_t LetterCase::ToUpper(char32_t letter) {
+char32_t CaseMapping::ToUpper(char32_t letter) {
     for (const CaseRange& range : kCaseRanges) {
         if (letter >= range.offset && InRange(range, letter - range.offset)) {
             return letter - range.offset;
@@ -80,7 +80,7 @@ char32_t LetterCase::ToUpper(char32_t letter) {
     return letter;
 }
 
-char32_t LetterCase::ToLower(char32_t letter) {
+char32_t CaseMapping::ToLower(char32_t letter) {
     for (const CaseRange& range : kCaseRanges) {
         if (InRange(range, letter)) {
             return letter + range.offset;
@@ -89,15 +89,15 @@ char32_t LetterCase::ToLower(char32_t letter) {
     return letter;
 }
 
-std::string LetterCase::ToUpper(std::string_view text) {
+std::string CaseMapping::ToUpper(std::string_view text) {
     return MapLetters(text, [](char32_t c) { return ToUpper(c); });
 }
 
-std::string LetterCase::ToLower(std::string_view text) {
+std::string CaseMapping::ToLower(std::string_view text) {
     return MapLetters(text, [](char32_t c) { return ToLower(c); });
 }
 
-std::string LetterCase::ToTitleCase(std::string_view text) {
+std::string CaseMapping::ToTitleCase(std::string_view text) {
     std::u32string letters;
     for (std::size_t pos = 0; pos < text.size();) {
         letters.push_back(NextCodePoint(text, pos));

@@ -1,4 +1,4 @@
-#include "core/session/WebImageDownloader.h"
+#include "core/session/WebAvatarDownloader.h"
 
 #include "core/util/LogText.h"
 #include "platform/engine/Log.h"
@@ -8,7 +8,7 @@
 
 namespace core {
 
-void WebImageDownloader::Download(const std::string& url, const engine::Object& owner,
+void WebAvatarDownloader::Download(const std::string& url, const engine::Object& owner,
                                   std::function<void(std::optional<std::string> sprite)> done) {
     auto delivered = [done = std::move(done)](const net::DownloadedImage& image) {
         if (!image.Ok()) {

@@ -1,5 +1,5 @@
 #include "core/util/GameTextHelper.h"
-#include "core/util/LetterCase.h"
+#include "core/util/CaseMapping.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using core::LetterCase;
+using core::CaseMapping;
 
 // Every vowel of the Vietnamese alphabet with each tone (none, huyền, sắc, hỏi, ngã, nặng), and đ.
 const std::string kLowerAlphabet = "aàáảãạ ăằắẳẵặ âầấẩẫậ eèéẻẽẹ êềếểễệ iìíỉĩị oòóỏõọ ôồốổỗộ ơờớởỡợ "
@@ -16,17 +16,17 @@ const std::string kLowerAlphabet = "aàáảãạ ăằắẳẵặ âầấẩ�
 const std::string kUpperAlphabet = "AÀÁẢÃẠ ĂẰẮẲẴẶ ÂẦẤẨẪẬ EÈÉẺẼẸ ÊỀẾỂỄỆ IÌÍỈĨỊ OÒÓỎÕỌ ÔỒỐỔỖỘ ƠỜỚỞỠỢ "
                                    "UÙÚỦŨỤ ƯỪỨỬỮỰ YỲÝỶỸỴ Đ BCDGHKLMNPQRSTVX";
 
-TEST(LetterCaseTests, EveryVietnameseLetterMapsBothWays) {
-    EXPECT_EQ(LetterCase::ToUpper(kLowerAlphabet), kUpperAlphabet);
-    EXPECT_EQ(LetterCase::ToLower(kUpperAlphabet), kLowerAlphabet);
+TEST(CaseMappingTests, EveryVietnameseLetterMapsBothWays) {
+    EXPECT_EQ(CaseMapping::ToUpper(kLowerAlphabet), kUpperAlphabet);
+    EXPECT_EQ(CaseMapping::ToLower(kUpperAlphabet), kLowerAlphabet);
 }
 
-TEST(LetterCaseTests, OtherCharactersAndBrokenBytesStayReadable) {
-    EXPECT_EQ(LetterCase::ToUpper("1,000 vàng! ×÷ 😀 ß"), "1,000 VÀNG! ×÷ 😀 ß");
-    EXPECT_EQ(LetterCase::ToUpper(std::string("a\xC3")), "A\xEF\xBF\xBD");
+TEST(CaseMappingTests, OtherCharactersAndBrokenBytesStayReadable) {
+    EXPECT_EQ(CaseMapping::ToUpper("1,000 vàng! ×÷ 😀 ß"), "1,000 VÀNG! ×÷ 😀 ß");
+    EXPECT_EQ(CaseMapping::ToUpper(std::string("a\xC3")), "A\xEF\xBF\xBD");
 }
 
-TEST(LetterCaseTests, TitleCaseFollowsTheCultureRule) {
+TEST(CaseMappingTests, TitleCaseFollowsTheCultureRule) {
     const std::vector<std::pair<const char*, const char*>> cases{
         {"tiến lên miền nam", "Tiến Lên Miền Nam"},
         {"đặng THỊ hƯơNg", "Đặng THỊ Hương"}, // a word without lower case is an acronym and stays

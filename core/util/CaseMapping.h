@@ -8,9 +8,9 @@ namespace core {
 // Letter case of the client's texts without a locale library: ASCII and every letter of the Vietnamese
 // alphabet with all its tone marks (the Latin-1 letters, Ă Đ Ĩ Ũ Ơ Ư and the block from Ạ to Ỹ), upper and
 // lower. Other characters are left as they are. Text is UTF-8; ill-formed bytes come out as U+FFFD.
-class LetterCase {
+class CaseMapping {
 public:
-    LetterCase() = delete;
+    CaseMapping() = delete;
 
     static char32_t ToUpper(char32_t letter);
     static char32_t ToLower(char32_t letter);

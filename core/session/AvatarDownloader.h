@@ -10,11 +10,11 @@ class Object;
 
 namespace core {
 
-// Fetches a picture from a web address for an avatar. NetworkHub uses a WebImageDownloader unless a test
+// Fetches a picture from a web address for an avatar. NetworkHub uses a WebAvatarDownloader unless a test
 // installs another. Main thread.
-class ImageDownloader {
+class AvatarDownloader {
 public:
-    virtual ~ImageDownloader() = default;
+    virtual ~AvatarDownloader() = default;
 
     // `done` runs later on the main thread with the name of a sprite made of the whole picture (pivot at its
     // centre), or with nothing when the download failed or gave no picture. Once `owner` (the object that
