@@ -56,7 +56,7 @@ std::optional<std::string> Prepare(boost::beast::ssl_stream<boost::beast::tcp_st
     // The chain check itself matches the host, against the subjectAltName only: a name that stands only in the
     // subject's common name is no name of the server's (RFC 6125), however old servers did it.
     X509_VERIFY_PARAM* param = SSL_get0_param(ssl);
-    X509_VERIFY_PARAM_set_hostflags(param, X509_CHECK_FLAG_NEVER_CHECK_SUBJECT | X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
+    X509_VERIFY_PARAM_set_hostflags(param, X509_CHECK_FLAG_NEVER_CHECK_SUBJECT);
     bool named = ip ? X509_VERIFY_PARAM_set1_ip_asc(param, host.c_str()) == 1
                     : X509_VERIFY_PARAM_set1_host(param, host.c_str(), host.size()) == 1;
     if (!named) {
