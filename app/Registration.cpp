@@ -1,18 +1,37 @@
 #include "app/Registration.h"
 
 #include "app/StartScene.h"
+#include "games/GamePopupTemplates.h"
+#include "lobby/lobby/LobbyScene.h"
+#include "shell/dock/MiniGameDockPrefab.h"
 #include "shell/l10n/LanguageManagerTemplate.h"
+#include "shell/l10n/SelectLanguagePopup.h"
+#include "shell/overlay/OverlayPrefab.h"
+#include "shell/scenes/LoadingScene.h"
+#include "shell/scenes/SceneServiceTemplates.h"
 #include "shell/sound/SoundManagerTemplate.h"
+#include "shell/ui/PopupManagerTemplate.h"
+#include "shop/ShopPopupTemplates.h"
 
 namespace app {
 
 void RegisterScenesAndPrefabs() {
     RegisterStartScene();
+    shell::RegisterOverlay();
+    shell::RegisterMiniGameDock();
+    shell::RegisterLoadingScene();
+    games::RegisterPopups();
+    shop::RegisterPopups();
+    lobby::RegisterLobbyScene();
+    shell::RegisterSelectLanguagePopup();
 }
 
 void RegisterServiceTemplates() {
     shell::RegisterSoundNewManagerTemplate();
     shell::RegisterLanguageManagerTemplate();
+    shell::RegisterSceneManagerTemplate();
+    shell::RegisterGameManagerTemplate();
+    shell::RegisterPopupManagerTemplate();
 }
 
 } // namespace app

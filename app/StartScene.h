@@ -2,7 +2,7 @@
 
 namespace app {
 
-// The first scene until the shell's own exists: a greeting and a button that springs when pressed.
+// The first scene, "StartScene": the loading bar behind which the start-up runs, then the sign-in popup.
 inline constexpr const char* kStartScene = "StartScene";
 
 void RegisterStartScene();

@@ -90,11 +90,43 @@ std::vector<UnitTriangle> Slice(const Sector& sector) {
     return triangles;
 }
 
+// Enough steps that a quarter circle shows no corners at its size on the canvas, and no more.
+int StepsPerCorner(float radius) {
+    return std::clamp(static_cast<int>(std::ceil(radius / 4)), 2, 24);
+}
+
 } // namespace
 
 const std::vector<UnitTriangle>& UnitSquare() {
     static const std::vector<UnitTriangle> square = Box(0, 0, 1, 1);
     return square;
+}
+
+std::vector<UnitTriangle> RoundedTriangles(engine::Vec2 size, float radius) {
+    radius = std::min({radius, size.x / 2, size.y / 2});
+    if (!(radius > 0)) {
+        return UnitSquare();
+    }
+    // The outline counter-clockwise from the lower-right corner's arc, each arc a quarter turn about its centre.
+    const double quarter = std::acos(-1.0) / 2;
+    const engine::Vec2 centres[4] = {
+        {size.x - radius, radius}, {size.x - radius, size.y - radius}, {radius, size.y - radius}, {radius, radius}};
+    int steps = StepsPerCorner(radius);
+    std::vector<engine::Vec2> outline;
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int step = 0; step <= steps; ++step) {
+            double angle = quarter * (corner - 1) + quarter * step / steps;
+            outline.push_back({static_cast<float>((centres[corner].x + radius * std::cos(angle)) / size.x),
+                               static_cast<float>((centres[corner].y + radius * std::sin(angle)) / size.y)});
+        }
+    }
+    std::vector<UnitTriangle> triangles;
+    triangles.reserve(outline.size());
+    engine::Vec2 middle{0.5f, 0.5f};
+    for (size_t i = 0; i < outline.size(); ++i) {
+        triangles.push_back({middle, outline[i], outline[(i + 1) % outline.size()]});
+    }
+    return triangles;
 }
 
 std::vector<UnitTriangle> FillTriangles(ui::FillMethod method, int origin, float amount, bool clockwise) {

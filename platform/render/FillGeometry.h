@@ -21,4 +21,9 @@ std::vector<UnitTriangle> FillTriangles(ui::FillMethod method, int origin, float
 // The whole rectangle as two triangles; one shared list, since every image that is not filled draws it.
 const std::vector<UnitTriangle>& UnitSquare();
 
+// A rectangle of `size` (local units) with its corners rounded by `radius` in the same units, as a fan of
+// triangles in the unit square. The radius is kept to half the shorter side, so a square with a large radius is a
+// circle and a long rectangle a capsule; a radius of 0 or less is the plain square.
+std::vector<UnitTriangle> RoundedTriangles(engine::Vec2 size, float radius);
+
 } // namespace render

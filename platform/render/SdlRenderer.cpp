@@ -1,5 +1,6 @@
 #include "platform/render/SdlRenderer.h"
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -11,6 +12,7 @@
 #include "platform/render/SdlInput.h"
 #include "platform/render/SdlSystem.h"
 #include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpritePainters.h"
 #include "platform/render/TextTextures.h"
 #include "platform/render/TtfFontMetrics.h"
 #include "platform/store/Device.h"
@@ -39,6 +41,7 @@ struct SdlRenderer::Impl {
     engine::Vec2 OutputSize() const;
     engine::Vec2 WindowSize() const;
     void ApplyScreenSize();
+    void ApplyScreenSaver();
     void DrawFrame();
     bool Screenshot(const std::string& path);
 
@@ -102,6 +105,10 @@ void SdlRenderer::Impl::OpenOffscreen(const SdlRendererOptions& options) {
     if (!renderer) {
         throw std::runtime_error(std::string("cannot draw even offscreen: ") + SDL_GetError());
     }
+    if (!options.rasterise) {
+        SDL_Rect nowhere{0, 0, 0, 0};
+        SDL_RenderSetViewport(renderer.get(), &nowhere);
+    }
 }
 
 // Everything that needs the renderer: pictures, text textures, the font metrics and sizes the widgets read, the
@@ -113,7 +120,7 @@ void SdlRenderer::Impl::Prepare() {
     sprites->RegisterFolderSizes();
     texts = std::make_unique<TextTextures>(renderer.get(), *fonts);
     painter = std::make_unique<Painter>(renderer.get());
-    drawer = std::make_unique<FrameDrawer>(*painter, *sprites, *texts, metrics);
+    drawer = std::make_unique<FrameDrawer>(*painter, *sprites, engine.Service<SpritePainters>(), *texts, metrics);
     if (fonts->HasAnyFont()) {
         engine.Service<ui::Fonts>().SetMetrics(std::make_unique<TtfFontMetrics>(fonts));
     }
@@ -162,6 +169,13 @@ void SdlRenderer::Impl::ApplyScreenSize() {
     store::Device::SetScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
+void SdlRenderer::Impl::ApplyScreenSaver() {
+    // SDL holds the screen saver off by default; a desktop that allows it gets it held off here when asked.
+    if (engine.Service<engine::ApplicationSettings>().screenNeverSleeps && SDL_IsScreenSaverEnabled()) {
+        SDL_DisableScreenSaver();
+    }
+}
+
 void SdlRenderer::Impl::DrawFrame() {
     painter->Begin(OutputSize(), engine.CanvasScale(), kBackground);
     drawer->Draw(engine);
@@ -191,6 +205,7 @@ SdlRenderer::SdlRenderer(engine::Engine& engine, SdlRendererOptions options)
 SdlRenderer::~SdlRenderer() = default;
 
 bool SdlRenderer::PollEvents() {
+    impl_->ApplyScreenSaver();
     bool open = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

@@ -18,9 +18,9 @@ public:
     explicit Image(std::string sprite) : sprite_(std::move(sprite)) {}
 
     const std::string& SpriteName() const { return sprite_; }
-    void SetSprite(std::string name) { sprite_ = std::move(name); }
+    void SetSprite(std::string name);
     const std::string& OverrideSpriteName() const { return overrideSprite_; }
-    void SetOverrideSprite(std::string name) { overrideSprite_ = std::move(name); }
+    void SetOverrideSprite(std::string name);
     // The sprite that is drawn: the override when set, else the sprite.
     const std::string& ActiveSpriteName() const { return overrideSprite_.empty() ? sprite_ : overrideSprite_; }
 
@@ -38,6 +38,12 @@ public:
     void SetFillAmount(float amount); // clamped to 0..1
     bool FillClockwise() const { return fillClockwise_; }
     void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
+
+    // Rounds the corners of an image that is not filled, by a radius in the rectangle's own units; a radius of
+    // half the shorter side or more makes a circle of a square and a capsule of a long rectangle. 0: square
+    // corners. Only the drawing is rounded: presses are taken on the whole rectangle.
+    float CornerRadius() const { return cornerRadius_; }
+    void SetCornerRadius(float radius) { cornerRadius_ = radius > 0 ? radius : 0; }
 
     bool PreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool on) { preserveAspect_ = on; }
@@ -59,6 +65,7 @@ private:
     float fillAmount_ = 1;
     bool fillClockwise_ = true;
     bool preserveAspect_ = false;
+    float cornerRadius_ = 0;
 };
 
 } // namespace ui

@@ -25,6 +25,9 @@ constexpr std::array kNamedColors{
 
 enum class TagKind { Bold, Italic, Color, Size };
 
+constexpr std::string_view kNoParse = "noparse";
+constexpr std::string_view kNoParseEnd = "</noparse>";
+
 struct OpenTag {
     TagKind kind;
     engine::Color color;
@@ -191,6 +194,7 @@ std::vector<TextRun> ParseRichText(std::string_view markup) {
     std::vector<OpenTag> open;
     size_t literalStart = 0;
     size_t pos = 0;
+    std::string lowered; // made only when a text holds a <noparse> section
     while ((pos = markup.find('<', pos)) != std::string_view::npos) {
         size_t close = markup.find('>', pos + 1);
         if (close == std::string_view::npos) {
@@ -201,7 +205,24 @@ std::vector<TextRun> ParseRichText(std::string_view markup) {
             pos = nextOpen; // this '<' is plain text; a tag may start at the next one
             continue;
         }
-        std::optional<Tag> tag = ParseTag(markup.substr(pos + 1, close - pos - 1));
+        std::string_view body = markup.substr(pos + 1, close - pos - 1);
+        if (Lower(body) == kNoParse) {
+            // Everything up to the next </noparse> (or the end) is text, whatever it looks like.
+            if (lowered.empty()) {
+                lowered = Lower(markup);
+            }
+            const size_t end = lowered.find(kNoParseEnd, close + 1);
+            const size_t textEnd = end == std::string::npos ? markup.size() : end;
+            const TextRun style = StyleOf(open);
+            runs.Append(markup.substr(literalStart, pos - literalStart), style);
+            runs.Append(markup.substr(close + 1, textEnd - close - 1), style);
+            if (end == std::string::npos) {
+                return runs.Take();
+            }
+            literalStart = pos = end + kNoParseEnd.size();
+            continue;
+        }
+        std::optional<Tag> tag = ParseTag(body);
         TextRun styleBefore = StyleOf(open);
         if (tag && Apply(*tag, open)) {
             runs.Append(markup.substr(literalStart, pos - literalStart), styleBefore);

@@ -4,6 +4,7 @@
 #include "platform/store/Device.h"
 #include "platform/store/Settings.h"
 #include "shell/l10n/Localize.h"
+#include "shell/ui/PopupManager.h"
 
 #include <algorithm>
 #include <map>
@@ -54,6 +55,14 @@ void LanguageManager::SetLanguage(Language language) {
 
 void LanguageManager::SetLanguageSelected() {
     store::Settings::Instance().SetInt(kIsSelectedLanguageKey, 1);
+}
+
+void LanguageManager::OpenAskSelectLanguage() {
+    if (IsSelectedLanguage()) {
+        return;
+    }
+    PopupManager::Instance()->ShowPopup(PopupType::SelectLanguage, {});
+    SetLanguageSelected();
 }
 
 const LanguageTable* LanguageManager::GetLanguage(Language language) const {

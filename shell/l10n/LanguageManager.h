@@ -39,6 +39,8 @@ public:
     // Makes it current and stores it under "SelectedLanguage".
     void SetLanguage(Language language);
     void SetLanguageSelected();
+    // Until the player has been asked once: shows the SelectLanguage popup and records that they were asked.
+    void OpenAskSelectLanguage();
     // The table of the language; null when there is none.
     const LanguageTable* GetLanguage(Language language) const;
     // Rebuilds the tables of `listLanguageName` from the files (a missing file leaves that table empty).

@@ -6,6 +6,7 @@
 #include "platform/testing/TestDriver.h"
 #include "shell/l10n/LanguageManager.h"
 #include "shell/sound/SoundNewManager.h"
+#include "shell/ui/PopupManager.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,11 @@ TEST(RegistrationTests, TheServicesAreMadeFromTheirTemplatesWhereNoSceneHoldsThe
 
     ASSERT_TRUE(shell::SoundNewManager::Instance());
     ASSERT_TRUE(shell::LanguageManager::Instance());
+    ASSERT_TRUE(shell::PopupManager::Instance());
     driver.Frames(2);
     EXPECT_EQ(shell::SoundNewManager::Instance()->GetNode().Name(), "(singleton) SoundNewManager");
     EXPECT_EQ(shell::LanguageManager::Instance()->GetNode().Name(), "(singleton) LanguageManager");
+    EXPECT_EQ(shell::PopupManager::Instance()->GetNode().Name(), "(singleton) PopupManager");
     EXPECT_FALSE(log.Contains("no template")) << log.All();
     EXPECT_FALSE(log.Contains("No language table")) << log.All();
 }

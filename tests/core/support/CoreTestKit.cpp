@@ -1,7 +1,8 @@
 #include "tests/core/support/CoreTestKit.h"
 
+#include "tests/support/TickUntil.h"
+
 #include <algorithm>
-#include <thread>
 
 namespace coretest {
 
@@ -10,15 +11,7 @@ size_t RecordingAlerts::Count(const std::string& entry) const {
 }
 
 bool TickUntil(engine::TestDriver& driver, const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
-    auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        driver.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testsupport::TickUntil(driver, condition, timeout);
 }
 
 SessionFixture::SessionFixture() {

@@ -95,4 +95,36 @@ TEST(FillGeometryTests, RadialSliceStaysInsideTheRectangle) {
     }
 }
 
+TEST(FillGeometryTests, RoundedCornersCutTheCornersByTheirRadius) {
+    const float pi = std::acos(-1.0f);
+    struct Case {
+        Vec2 size;
+        float radius;
+        float area; // of the unit square
+    };
+    const Case cases[] = {
+        {{200, 100}, 20, 1 - (4 - pi) * 20 * 20 / (200 * 100)},
+        {{100, 100}, 50, pi / 4},                             // a circle
+        {{100, 100}, 500, pi / 4},                            // the radius is kept to half the side
+        {{300, 60}, 30, 1 - (4 - pi) * 30 * 30 / (300 * 60)}, // a capsule
+        {{100, 100}, 0, 1},
+        {{100, 100}, -5, 1},
+        {{0, 100}, 10, 1},
+    };
+    for (const Case& c : cases) {
+        auto triangles = render::RoundedTriangles(c.size, c.radius);
+        EXPECT_NEAR(Area(triangles), c.area, 2e-3) << c.size.x << "x" << c.size.y << " r " << c.radius;
+        for (const auto& triangle : triangles) {
+            for (Vec2 p : triangle) {
+                EXPECT_TRUE(p.x >= -1e-6f && p.x <= 1 + 1e-6f && p.y >= -1e-6f && p.y <= 1 + 1e-6f);
+            }
+        }
+    }
+    auto circle = render::RoundedTriangles({100, 100}, 50);
+    EXPECT_TRUE(Covers(circle, {0.5f, 0.02f}));
+    EXPECT_TRUE(Covers(circle, {0.84f, 0.84f}));
+    EXPECT_FALSE(Covers(circle, {0.88f, 0.88f}));
+    EXPECT_FALSE(Covers(circle, {0.03f, 0.03f}));
+}
+
 } // namespace

@@ -82,3 +82,19 @@ TEST(RichTextTests, MarkupColoursByCodeAndByName) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RichTextTests, NoParseSectionsShowTheirTagsAsTextInTheStyleAroundThem) {
+    auto runs = ParseRichText("<color=#00FF00><noparse><color=red>an</color></noparse>: hi</color>");
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].text, "<color=red>an</color>: hi");
+    EXPECT_EQ(runs[0].color, Color::Rgba8(0, 255, 0));
+
+    EXPECT_EQ(Plain(ParseRichText("a<NOPARSE><b>x</NoParse>y")), "a<b>xy");
+    EXPECT_EQ(Plain(ParseRichText("<noparse><i>open to the end")), "<i>open to the end");
+    EXPECT_EQ(Plain(ParseRichText("</noparse>x")), "</noparse>x"); // nothing open: text
+    EXPECT_FALSE(ParseRichText("<noparse><b>x")[0].bold);
+}
+
+} // namespace

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace shell {
+
+// Registers the loading screen, the scene "sceneLoading".
+void RegisterLoadingScene();
+
+} // namespace shell

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+
+namespace shell {
+
+class PanelUGUIControl;
+
+// The lobby menu canvas: the handler of the lobby's buttons, on the canvas the lobby's panels stand on. The
+// shell reaches it through SceneMain for the lobby's panel stack.
+class MainMenuCanvas : public engine::Component {
+public:
+    engine::Ref<PanelUGUIControl> screenControl;
+};
+
+} // namespace shell

@@ -1,0 +1,33 @@
+#include "shell/scenes/SceneMain.h"
+
+#include "platform/engine/Input.h"
+#include "shell/scenes/MainMenuCanvas.h"
+#include "shell/ui/PanelUGUIControl.h"
+#include "shell/ui/PopupManager.h"
+
+namespace shell {
+
+void SceneMain::Awake() {
+    if (!instance) {
+        instance = this;
+    }
+}
+
+void SceneMain::Update(float /*deltaTime*/) {
+    if (engine::Input::GetKeyDown(engine::Key::Escape)) {
+        OnBackKey();
+    }
+}
+
+void SceneMain::OnBackKey() {
+    auto popups = PopupManager::Instance();
+    if (popups && popups->currentPopup != PopupType::None) {
+        popups->CloseAllPopups();
+        return;
+    }
+    if (MainMenuCanvas* menu = mainMenuCanvas.Get(); menu && menu->screenControl) {
+        menu->screenControl->BackGlobalWindow();
+    }
+}
+
+} // namespace shell
