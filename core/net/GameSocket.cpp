@@ -315,8 +315,10 @@ void GameSocket::State::CheckTimeLimits(double now) {
                              "within " + DurationText(options.sharedKeyHold) + " while another waits for it", posts);
             }
         }
+        // Queued before the lock goes: a request released above is already out, and its reply (which needs the
+        // lock) must come after the failure of the one it waited behind.
+        PostAll(posts);
     }
-    PostAll(posts);
 }
 
 void GameSocket::State::EndConnectionLocked(Posts& posts) {
