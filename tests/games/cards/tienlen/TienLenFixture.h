@@ -5,6 +5,7 @@
 #include "games/cards/tienlen/TienLenController.h"
 #include "games/cards/tienlen/TienLenScene.h"
 #include "games/cards/tienlen/TienLenUIControl.h"
+#include "lobby/tables/TableListScene.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Image.h"
@@ -117,8 +118,9 @@ protected:
 
     TienLenFixture() {
         cards::tienlen::RegisterTienLenScene();
-        engine::SceneManager::Register("TableList", [](engine::SceneBuilder& scene) { scene.CreateRoot("TableList"); });
+        lobby::RegisterTableListScene();
         core::SessionState::UserName = "an";
+        core::SessionState::CurrentGameCode = "1";
         core::SessionState::CurrentBet = "1000";
     }
 

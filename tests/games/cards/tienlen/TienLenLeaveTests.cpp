@@ -122,6 +122,9 @@ TEST_F(TienLenLeaveTests, AKickDuringAMatchLeavesForTheTableListWithItsNotice) {
     EXPECT_EQ(core::SessionState::KickMessage, "Bạn đã bị chủ bàn mời ra");
     EXPECT_EQ(core::SessionState::CurrentPlace, "TLMNK");
     ASSERT_TRUE(ArrivedInTableList());
+    // The table list shows the kick's text once and forgets it.
+    ASSERT_TRUE(NoticeShows("Bạn đã bị chủ bàn mời ra"));
+    EXPECT_TRUE(core::SessionState::KickMessage.empty());
     EXPECT_EQ(Leaves(), 0u);
 }
 
