@@ -519,9 +519,6 @@ void CardTableSession::ProcessExitGame() {
     }
     if (PlayerInMatch()) {
         registeredToLeave = !registeredToLeave;
-        if (auto popups = shell::PopupManager::Instance()) {
-            popups->OpenToast(registeredToLeave ? kRegisteredText : kUnregisteredText, 2.5f);
-        }
         ShowLeaveRegistered(registeredToLeave);
         return;
     }
@@ -530,6 +527,12 @@ void CardTableSession::ProcessExitGame() {
         overlay->delCoins(nullptr);
     }
     backToTableList();
+}
+
+void CardTableSession::ShowLeaveRegistered(bool registered) {
+    if (auto popups = shell::PopupManager::Instance()) {
+        popups->OpenToast(registered ? kRegisteredText : kUnregisteredText, 2.5f);
+    }
 }
 
 void CardTableSession::backToTableList() {

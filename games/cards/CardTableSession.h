@@ -61,7 +61,7 @@ public:
 
     // Calls from outside the table.
     // The lobby's BALANCE_CHANGED: the seat's record and balance text follow (see RecordSeatOf).
-    void balanceChanged(std::int32_t svSlot, std::int64_t chip, std::int64_t star);
+    virtual void balanceChanged(std::int32_t svSlot, std::int64_t chip, std::int64_t star);
     // A click on a seat: an empty seat invites players, a taken one opens the player's profile.
     virtual void showPlayerInfo(int viewSeat);
     // The back button.
@@ -148,8 +148,8 @@ protected:
     virtual void ShowTitle(const std::string& title) = 0;
     // The central countdown text; null when the table has none.
     virtual ui::Text* CountdownText() = 0;
-    // The back button's look while a leave is registered, or not.
-    virtual void ShowLeaveRegistered(bool /*registered*/) {}
+    // The back button registered a leave, or withdrew it: by default the toast that says so.
+    virtual void ShowLeaveRegistered(bool registered);
     // What a table adds when a seat is left (its face-down hand, its card count), after the session's part.
     virtual void OnSeatLeft(int /*viewSeat*/) {}
     // The view seat a player of the table data or a seat change takes (owner: the record's owner flag).
@@ -185,11 +185,14 @@ protected:
     const GameStateDef* StateOf(std::int32_t id) const;
 
     // The pre-match countdown: "CHUẨN BỊ", timeOut - 2 down to 1, "BẮT ĐẦU", each shown 0.5 s and hidden 0.5 s.
-    engine::Routine CrStartCountdown(int timeOut);
+    virtual engine::Routine CrStartCountdown(int timeOut);
 
-private:
+    // The steps of the scene start, for a table whose Start takes them in another order: the title (through
+    // LIST_BET_AMT for a bet index), and the session's table chat.
     void LoadTitle();
     void FollowTableChat();
+
+private:
     void OnChatMessage();
     void loadStateData(frames::StateTable table);
     void loadTableData(const frames::TableSection& table);

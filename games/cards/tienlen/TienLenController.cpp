@@ -140,6 +140,7 @@ ui::Text* TienLenController::CountdownText() {
 }
 
 void TienLenController::ShowLeaveRegistered(bool registered) {
+    CardTableSession::ShowLeaveRegistered(registered);
     if (TienLenUIControl* screen = ui.Get()) {
         screen->ShowBackRegistered(registered);
     }
