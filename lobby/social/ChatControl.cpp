@@ -105,18 +105,11 @@ void ChatControl::LoadChatHistory() {
 
 void ChatControl::OnChatHistory(core::IncomingMessage& reply) {
     // A reply that comes after the panel went idle would leave lines on show that nothing gives back.
+    // An empty text shows as its sender and a colon.
     engine::Node* parent = LineParent();
-    if (!showing_ || !parent) {
-        return;
+    if (showing_ && parent && Lines.AddHistory(reply, *parent, false)) {
+        ScrollToBottom();
     }
-    std::optional<std::vector<chat::HistoryRow>> rows = chat::ReadHistory(reply);
-    if (!rows || rows->empty()) {
-        return;
-    }
-    for (const chat::HistoryRow& row : *rows) {
-        Lines.AddOldest(*parent, chat::LineMarkup(row.sender, row.text));
-    }
-    ScrollToBottom();
 }
 
 core::SessionMessage ChatControl::OfPanel(const core::SessionMessage& first, const core::SessionMessage& second) const {

@@ -1,8 +1,13 @@
 #include "lobby/social/ChatLineList.h"
 
+#include "lobby/social/ChatLine.h"
+#include "lobby/social/ChatMessages.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Pools.h"
 #include "platform/ui/Text.h"
+
+#include <optional>
+#include <vector>
 
 namespace lobby::chat {
 
@@ -30,6 +35,19 @@ void ChatLineList::AddOldest(engine::Node& parent, const std::string& markup) {
         line->SetActive(true);
         lines_.emplace_front(line);
     }
+}
+
+bool ChatLineList::AddHistory(core::IncomingMessage& reply, engine::Node& parent, bool skipEmptyTexts) {
+    std::optional<std::vector<HistoryRow>> rows = ReadHistory(reply);
+    if (!rows || rows->empty()) {
+        return false;
+    }
+    for (const HistoryRow& row : *rows) {
+        if (!skipEmptyTexts || !row.text.empty()) {
+            AddOldest(parent, LineMarkup(row.sender, row.text));
+        }
+    }
+    return true;
 }
 
 void ChatLineList::AddNewest(engine::Node& parent, const std::string& markup, std::size_t limit) {

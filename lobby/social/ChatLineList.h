@@ -8,6 +8,9 @@
 #include <string>
 #include <utility>
 
+namespace core {
+class IncomingMessage;
+}
 namespace engine {
 class Node;
 }
@@ -30,6 +33,10 @@ public:
     // A line of history: the first child of `parent` and the front of the list, so the last row of a reply ends
     // on top.
     void AddOldest(engine::Node& parent, const std::string& markup);
+    // The rows of a "CHAT.LOAD" reply as history lines under `parent`, each in its sender's colours; rows with an
+    // empty text are left out when `skipEmptyTexts`. False, adding nothing, for a reply without rows or one too
+    // short for them.
+    bool AddHistory(core::IncomingMessage& reply, engine::Node& parent, bool skipEmptyTexts);
     // A live line: the last child of `parent` and the back of the list. Past `limit` lines the oldest goes back
     // to the pool, one per line added.
     void AddNewest(engine::Node& parent, const std::string& markup, std::size_t limit);

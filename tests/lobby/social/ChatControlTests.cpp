@@ -16,7 +16,6 @@ namespace {
 using lobby::ChatControl;
 using socialtest::Code;
 using socialtest::Frame;
-using socialtest::FrameReader;
 using Lines = std::vector<std::string>;
 
 // Two dice windows side by side, each with its chat board, panel types 0 and 1, on the scripted server.
@@ -45,13 +44,7 @@ TEST_F(ChatControlTests, ShowAsksForTheGeneralChannelAndPutsTheHistoryAboveTheLi
     ConnectWithChatHandlers();
     // A live line gets there first; then the history, the empty text shown as its sender and a colon.
     server.Expect(Code("CHAT.LOAD"))
-        .Check([](FrameReader& r) {
-            EXPECT_EQ(r.Byte(), 1);
-            EXPECT_EQ(r.Byte(), 0);
-            EXPECT_EQ(r.Byte(), 80);
-            EXPECT_EQ(r.Long(), 0);
-            EXPECT_EQ(r.Remaining(), 0u);
-        })
+        .Check(HistoryRequestOf(1))
         .Push(Broadcast("dung", "mới", 0))
         .Reply(History({{"binh", "một"}, {"an", "hai"}, {"chi", ""}}));
     core::SessionState::UserName = "an";

@@ -60,6 +60,16 @@ protected:
     static Frame ChatMsg(int type, const std::string& sender, const std::string& text, int channel) {
         return std::move(Frame(Code("CHAT.MSG")).Byte(type).Ascii(sender).Unicode(text).Ascii("").Byte(channel));
     }
+    // Checks a "CHAT.LOAD" frame: the channel, 0, 80 lines, 0, and nothing behind.
+    static auto HistoryRequestOf(int channel) {
+        return [channel](FrameReader& r) {
+            EXPECT_EQ(r.Byte(), channel);
+            EXPECT_EQ(r.Byte(), 0);
+            EXPECT_EQ(r.Byte(), 80);
+            EXPECT_EQ(r.Long(), 0);
+            EXPECT_EQ(r.Remaining(), 0u);
+        };
+    }
     // A history reply of rows (sender, text), in reply order.
     static auto History(std::vector<std::pair<std::string, std::string>> rows) {
         return [rows = std::move(rows)](Frame& f) {
