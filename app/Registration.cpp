@@ -1,7 +1,11 @@
 #include "app/Registration.h"
 
 #include "app/StartScene.h"
+<<<<<<< HEAD
 #include "lobby/lobby/LobbyScene.h"
+=======
+#include "shell/dock/MiniGameDockPrefab.h"
+>>>>>>> shell-overlay
 #include "shell/l10n/LanguageManagerTemplate.h"
 #include "shell/l10n/SelectLanguagePopup.h"
 #include "shell/overlay/OverlayPrefab.h"
@@ -15,6 +19,7 @@ namespace app {
 void RegisterScenesAndPrefabs() {
     RegisterStartScene();
     shell::RegisterOverlay();
+    shell::RegisterMiniGameDock();
     shell::RegisterLoadingScene();
     lobby::RegisterLobbyScene();
     shell::RegisterSelectLanguagePopup();

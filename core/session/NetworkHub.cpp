@@ -46,6 +46,10 @@ GameClient& NetworkHub::CreateClient() {
     return *State().client;
 }
 
+std::unique_ptr<GameClient> NetworkHub::ReleaseClient() {
+    return std::move(State().client);
+}
+
 void NetworkHub::DropClient() {
     // Taken out first: the old client's destructor waits for its connection's thread.
     std::unique_ptr<GameClient> old = std::move(State().client);

@@ -4,6 +4,7 @@
 #include "platform/engine/Routine.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ public:
     static GameClient* Client();
     static GameClient& CreateClient();
     static void DropClient();
+    // Takes the client out (null when there is none), for a caller that lets its connection finish closing.
+    static std::unique_ptr<GameClient> ReleaseClient();
     // What CreateClient connects a client's connection to: ShowAlert, and SessionState::AwaitedCommandKey.
     static ConnectionHooks ClientHooks();
 

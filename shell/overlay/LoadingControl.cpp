@@ -3,17 +3,23 @@
 #include "core/net/CommandMessage.h"
 #include "core/net/GameClient.h"
 #include "core/net/IncomingMessage.h"
+#include "core/services/EventDispatcher.h"
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Pools.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/RectTransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
+#include "shell/dock/MiniGameControl.h"
+#include "shell/l10n/Localize.h"
 #include "shell/overlay/Purchaser.h"
+#include "shell/scenes/SceneManager.h"
 #include "shell/sound/SoundNewManager.h"
 #include "shell/sound/SoundType.h"
+#include "shell/ui/PopupManager.h"
 
 #include <utility>
 
@@ -35,11 +41,89 @@ void LoadingControl::Awake() {
     instance = this;
     purchaser = GetComponent<Purchaser>();
     engine::DontDestroyOnLoad(GetNode());
+    if (auto loader = QJSceneManager::SceneManager::Instance()) {
+        loader->miniGameButton = miniGameButton; // every scene change hides it and shows it again
+    }
 }
 
 void LoadingControl::Start() {
     if (miniContain) {
         miniContain->SetActive(true); // starts the dock, which follows the Tài Xỉu turns
+    }
+    if (auto loader = QJSceneManager::SceneManager::Instance()) {
+        loader->LoadScene(SceneId::Lobby, true);
+    }
+}
+
+void LoadingControl::ShowDisconnectPanel() {
+    auto popups = PopupManager::Instance();
+    if (!popups) {
+        return;
+    }
+    popups->OpenNotification(
+        Localize::GetLocalizedString("disconnect_server"),
+        [self = engine::Ref<LoadingControl>(this)] {
+            if (self) {
+                self->ProcessDisconnect();
+            }
+        },
+        NoticeType::Normal);
+}
+
+void LoadingControl::ProcessDisconnect() {
+    auto popups = PopupManager::Instance();
+    if (popups) {
+        popups->CloseAllPopups();
+    }
+    CloseDock();
+    CloseClientForLogout();
+    if (auto dispatcher = core::EventDispatcher::Instance()) {
+        dispatcher->ClearAllListener();
+    }
+    core::SessionState::Clear();
+    engine::Pools::DestroyAll();
+    if (popups) {
+        popups->ReInitGame();
+        popups->RegisterListenerAgain();
+    }
+    if (auto loader = QJSceneManager::SceneManager::Instance()) {
+        loader->LoadScene(SceneId::StartScene, true);
+    }
+    if (LoadingControl* overlay = instance.Get()) {
+        engine::Destroy(overlay->GetNode()); // at the end of the frame; the next sign-in makes a fresh one
+    }
+}
+
+namespace {
+
+// Keeps a client whose connection closes the logout way until the close is done, so what was sent just before
+// (the dock's "TAIXIU.EXIT") still goes out; a close that hangs is cut after a few seconds.
+engine::Routine FinishClosing(std::unique_ptr<core::GameClient> client) {
+    constexpr double kCloseSeconds = 3;
+    const double until = engine::Time::RealTime() + kCloseSeconds;
+    while (client->GetSocket().Connected() && engine::Time::RealTime() < until) {
+        co_await engine::NextFrame{};
+    }
+}
+
+} // namespace
+
+void LoadingControl::CloseClientForLogout() {
+    std::unique_ptr<core::GameClient> client = core::NetworkHub::ReleaseClient();
+    if (!client) {
+        return;
+    }
+    core::GameSocket& socket = client->GetSocket();
+    if (!socket.IsOpen()) {
+        return; // nothing to close: the client goes at once
+    }
+    socket.CloseForLogout(); // raises no second disconnect dialog
+    engine::Engine::Current().Routines().Start(nullptr, FinishClosing(std::move(client)));
+}
+
+void LoadingControl::CloseDock() {
+    if (MiniGameControl* dock = MiniGameControl::Current()) {
+        dock->OnClose();
     }
 }
 
@@ -66,31 +150,32 @@ const std::string& LoadingControl::DefaultAvatar() const {
     return ldSpriteList.size() > 1 ? ldSpriteList[1] : none;
 }
 
-void LoadingControl::Send(const core::CommandMessage& message, std::function<void(core::IncomingMessage&)> onReply,
-                          bool registerReply, bool showLoading) {
+void LoadingControl::Send(const core::CommandMessage& message, core::MessageHandler onReply, core::Reply reply,
+                          core::Loading loading) {
     core::GameClient* client = core::NetworkHub::Client();
     if (!client) {
         return;
     }
-    core::MessageHandler handler;
-    if (onReply) {
-        // The reply may come after the overlay has gone (the session ended meanwhile): then it is dropped.
-        handler = [self = engine::Ref<LoadingControl>(this), onReply = std::move(onReply)](core::IncomingMessage& m) {
-            if (self) {
-                onReply(m);
-            }
-        };
+    if (reply == core::Reply::None) {
+        client->SendCommand(message.ToBytes(), loading);
+        return;
     }
+<<<<<<< HEAD
     client->SendCommand(message.ToBytes(), *this, std::move(handler),
                         registerReply ? core::Reply::Awaited : core::Reply::None,
                         showLoading ? core::Loading::Shown : core::Loading::Hidden);
+=======
+    // Bound to the overlay: a reply after the session ended with it is dropped.
+    client->SendCommand(message.ToBytes(), *this, std::move(onReply), reply, loading);
+>>>>>>> shell-overlay
 }
 
 void LoadingControl::GetCurrentPath() {
     core::CommandMessage message("GET_CURRENT_PATH");
     message.WriteHeader();
     Send(
-        message, [this](core::IncomingMessage& reply) { OnCurrentPath(reply); }, true, true);
+        message, [this](core::IncomingMessage& reply) { OnCurrentPath(reply); }, core::Reply::Awaited,
+        core::Loading::Shown);
 }
 
 void LoadingControl::OnCurrentPath(core::IncomingMessage& reply) {
@@ -119,7 +204,8 @@ void LoadingControl::ReloadInfoPlayerAfterCloseWebView() {
     message.WriteByte(15);
     message.WriteAsciiString("");
     Send(
-        message, [this](core::IncomingMessage& reply) { OnPlayerProfile(reply); }, true, true);
+        message, [this](core::IncomingMessage& reply) { OnPlayerProfile(reply); }, core::Reply::Awaited,
+        core::Loading::Shown);
 }
 
 void LoadingControl::OnPlayerProfile(core::IncomingMessage& reply) {

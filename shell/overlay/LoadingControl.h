@@ -5,6 +5,8 @@
 #include "platform/engine/Routine.h"
 #include "shell/overlay/CoinFlights.h"
 #include "shell/overlay/OverlayChatBox.h"
+#include "shell/overlay/PlayerInfoPanel.h"
+#include "shell/overlay/TableInvitations.h"
 #include "shell/ui/WindowDragState.h"
 
 #include <cstdint>
@@ -13,9 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "core/net/GameSocket.h"
+
 namespace core {
 class CommandMessage;
-class IncomingMessage;
 } // namespace core
 
 namespace engine {
@@ -90,8 +93,21 @@ public:
     // The chat box with its private-message list.
     OverlayChatBox chat{*this};
 
+    // Invitations to the player's table and the accepted invitation.
+    TableInvitations invitations{*this};
+    // The small panel of another seated player.
+    PlayerInfoPanel playerInfo{*this};
+
     // The player's place on the server, its levels joined with "." ("Lobby"); set by "GET_CURRENT_PATH".
     std::string _CurrentPath;
+
+    // The notification box with the disconnect text; its OK ends the session (ProcessDisconnect).
+    void ShowDisconnectPanel();
+    // The one road back after a lost connection or a logout: closes every popup and the dock (which says
+    // "TAIXIU.EXIT" while there is a client), closes the socket the logout way (no second dialog), drops the
+    // client, clears the in-process listeners and the session, destroys the object pools, rebuilds and
+    // re-registers the popups, loads the first scene through the loading screen and destroys the overlay.
+    void ProcessDisconnect();
 
     // The built-in avatar of a player id: the id's low 32 bits modulo the number of built-in avatars, never
     // negative; the default avatar when there are none.
@@ -120,6 +136,18 @@ public:
     // One page of older private messages of the peer; see OverlayChatBox.
     void RequestPmMessages(std::int64_t peer) { chat.RequestPmMessages(peer); }
 
+    // See TableInvitations.
+    void sendInvite() { invitations.sendInvite(); }
+    void CatchInviteCardgame(const InviteCardGameData& invite) { invitations.CatchInviteCardgame(invite); }
+    const std::optional<InviteCardGameData>& GetInviteData() const { return invitations.GetInviteData(); }
+
+    // See PlayerInfoPanel.
+    void showPlayerInfo(const std::string& nickname, std::int64_t chip, std::int64_t secondMoney, std::int64_t playerId,
+                        bool isFriend, const std::string& avatar, const std::string& mode) {
+        playerInfo.showPlayerInfo(nickname, chip, secondMoney, playerId, isFriend, avatar, mode);
+    }
+    void closeSmallInfo(bool closeBlackPanel) { playerInfo.closeSmallInfo(closeBlackPanel); }
+
     // Waits 0.5 s of game time; the card tables start it when they open.
     engine::Routine _start();
     // The tables' chat button: the overlay shows no chat of its own for them.
@@ -129,8 +157,8 @@ public:
     void changeVisibility(std::int32_t frameRate);
 
     // Sends through the client with the overlay as the reply's owner; nothing without a client.
-    void Send(const core::CommandMessage& message, std::function<void(core::IncomingMessage&)> onReply,
-              bool registerReply, bool showLoading);
+    void Send(const core::CommandMessage& message, core::MessageHandler onReply, core::Reply reply,
+              core::Loading loading);
 
 protected:
     void Awake() override;
@@ -138,6 +166,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The dock's close: its Tài Xỉu handlers removed and "TAIXIU.EXIT" sent while there is a client.
+    void CloseDock();
+    // Closes an open socket the logout way and drops the client from the hub at once.
+    static void CloseClientForLogout();
     void OnCurrentPath(core::IncomingMessage& reply);
     void OnPlayerProfile(core::IncomingMessage& reply);
     bool rejected_ = false; // a second overlay, destroying itself

@@ -98,7 +98,8 @@ void OverlayChatBox::RequestPmMessages(std::int64_t peer) {
     message.WriteByte(loaded);
     message.WriteByte(15); // lines per page
     overlay_.Send(
-        message, [this](core::IncomingMessage& reply) { OnPmMessages(reply); }, true, true);
+        message, [this](core::IncomingMessage& reply) { OnPmMessages(reply); }, core::Reply::Awaited,
+        core::Loading::Shown);
 }
 
 void OverlayChatBox::OnPmMessages(core::IncomingMessage& reply) {

@@ -14,6 +14,7 @@
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "shell/overlay/LoadingControl.h"
+#include "shell/overlay/OverlayAlerts.h"
 #include "shell/overlay/OverlayLook.h"
 #include "shell/overlay/Purchaser.h"
 #include "shell/ui/PrefabBuilders.h"
@@ -136,6 +137,54 @@ void BuildChatBox(Node& root, LoadingControl& overlay) {
     close.onClick.Connect(overlay, [&chat] { chat.closeChatPanel(); });
 }
 
+// The small panel of another seated player, over a dimmer.
+void BuildSmallInfoPanel(Node& root, LoadingControl& overlay) {
+    PlayerInfoPanel& info = overlay.playerInfo;
+    auto& dimmer = prefab::Image(root, "BlackPanel", overlay::kDimmer);
+    prefab::Stretch(dimmer);
+    dimmer.GetNode().SetActive(false);
+    info.blackPanel = dimmer.GetNode();
+
+    Node& panel = overlay::Framed(root, "SmallInfoPanel", overlay::kPanelFill, overlay::kGold);
+    prefab::Place(panel, {0, 0}, {900, 520});
+    panel.SetActive(false);
+    info.smallInfoPanel = panel;
+
+    auto& avatar = prefab::Image(panel, "Avatar", overlay::kCream);
+    prefab::Place(avatar, {-290, 60}, {220, 220});
+    avatar.SetCornerRadius(110);
+    info.smallInfo_imageList = {avatar};
+
+    const struct {
+        const char* name;
+        engine::Vec2 at;
+        int size;
+        engine::Color color;
+    } texts[] = {
+        {"Name", {110, 150}, 44, overlay::kGold},     {"Status", {110, 80}, 28, overlay::kCream},
+        {"Chip", {110, 10}, 34, overlay::kCream},     {"Man", {110, -50}, 34, overlay::kCream},
+        {"FriendLabel", {0, 0}, 30, overlay::kCream},
+    };
+    for (const auto& t : texts) {
+        auto& text = prefab::Text(panel, t.name, "", t.size, t.color);
+        prefab::Place(text, t.at, {560, 60});
+        info.smallInfoPanel_textList.push_back(text);
+    }
+    auto& close = prefab::Button(panel, "ButtonClose", "X", 40, overlay::kButtonRed);
+    prefab::Place(close, {410, 220}, {70, 70});
+    close.onClick.Connect(overlay, [&info] { info.closeSmallInfo(true); });
+    auto& befriend = prefab::Button(panel, "ButtonFriend", "", 30, overlay::kButtonGreen);
+    prefab::Place(befriend, {-180, -180}, {300, 90});
+    Node& label = info.smallInfoPanel_textList[4]->GetNode();
+    label.SetParent(&befriend.GetNode(), false);
+    prefab::Stretch(label);
+    auto& other = prefab::Button(panel, "ButtonOther", "", 30, overlay::kButtonGreen);
+    prefab::Place(other, {0, -180}, {10, 10});
+    auto& kick = prefab::Button(panel, "ButtonKick", "Mời ra", 30, overlay::kButtonRed);
+    prefab::Place(kick, {180, -180}, {300, 90});
+    info.smallInfo_btnList = {close, befriend, other, kick};
+}
+
 // The panels that other screens open by index; their content comes with those screens.
 void BuildPanelSlots(Node& root, LoadingControl& overlay) {
     Node& panels = root.CreateChild("Panels");
@@ -211,6 +260,7 @@ std::unique_ptr<Node> BuildOverlay() {
     BuildNoticeBanner(*root, overlay);
     BuildConfirmDialog(*root, overlay);
     BuildChatBox(*root, overlay);
+    BuildSmallInfoPanel(*root, overlay);
     auto& rules = prefab::Text(*root, "TheleText", "", 30, overlay::kCream);
     rules.GetNode().SetActive(false);
     overlay.theleText = rules;
@@ -220,6 +270,7 @@ std::unique_ptr<Node> BuildOverlay() {
 }
 
 void RegisterOverlay() {
+    InstallOverlayAlertsAndAvatars();
     engine::Resources::Register(kOverlayPrefab, BuildOverlay);
     engine::SceneManager::Register(kLoadingScene, BuildLoadingScene);
 }

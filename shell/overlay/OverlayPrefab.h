@@ -24,7 +24,8 @@ inline constexpr int kOverlaySortingOrder = 50;
 // panel, the chat box and the dock.
 std::unique_ptr<engine::Node> BuildOverlay();
 
-// Registers the overlay prefab and the Loading scene, which holds a copy of it.
+// Registers the overlay prefab and the Loading scene, which holds a copy of it, and connects the network hub's
+// alerts and built-in avatars to the shell (InstallOverlayAlertsAndAvatars).
 void RegisterOverlay();
 
 } // namespace shell

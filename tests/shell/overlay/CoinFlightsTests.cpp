@@ -12,7 +12,7 @@ using shell::LoadingControl;
 
 class CoinFlightsTests : public overlaytest::OverlayFixture {
 protected:
-    CoinFlightsTests() : overlay(LoadOverlay()) { engine::Random::Seed(7); }
+    CoinFlightsTests() : overlay(LoadOverlayInLobby()) { engine::Random::Seed(7); }
 
     size_t Kept() const { return overlay.coinFlights.flyingCoins ? overlay.coinFlights.flyingCoins->size() : 0; }
     // Coins on screen in the coin layer (the hidden template not counted).
@@ -62,7 +62,7 @@ TEST_F(CoinFlightsTests, TwoLineFlightsAtOnceKeepTheirCoinsApartAndTheirTweenIds
     overlay.flyCoins("line", 10, {100, 100}, {1500, 800}, 0.5f, 0, nullptr);
     std::set<std::string> seen;
     int suffixed = 0;
-    while (Kept() < 20 && driver.GetEngine().GetClock().realTime < 2) {
+    for (int frame = 0; Kept() < 20 && frame < 120; ++frame) {
         driver.Frames(1);
         for (const auto& [id, coin] : *overlay.coinFlights.flyingCoins) {
             if (seen.insert(id).second) {

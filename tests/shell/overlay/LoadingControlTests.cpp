@@ -14,7 +14,7 @@ class LoadingControlTests : public overlaytest::OverlayFixture {};
 
 TEST_F(LoadingControlTests, TheOverlayOfTheLoadingSceneLivesOnAcrossSceneLoadsAndStartsItsDock) {
     engine::SceneManager::Register("OtherScene", [](engine::SceneBuilder& scene) { scene.CreateRoot("Other"); });
-    LoadingControl& overlay = LoadOverlay();
+    LoadingControl& overlay = LoadOverlayInLobby();
 
     EXPECT_EQ(overlay.purchaser.Get(), overlay.GetNode().GetComponent<shell::Purchaser>());
     EXPECT_TRUE(overlay.miniContain->ActiveSelf());
@@ -27,7 +27,7 @@ TEST_F(LoadingControlTests, TheOverlayOfTheLoadingSceneLivesOnAcrossSceneLoadsAn
 }
 
 TEST_F(LoadingControlTests, ASecondOverlayDestroysItselfAndTheFirstKeepsItsState) {
-    LoadingControl& first = LoadOverlay();
+    LoadingControl& first = LoadOverlayInLobby();
     first._CurrentPath = "Lobby";
 
     driver.LoadScene(shell::kLoadingScene);
@@ -40,14 +40,14 @@ TEST_F(LoadingControlTests, ASecondOverlayDestroysItselfAndTheFirstKeepsItsState
 }
 
 TEST_F(LoadingControlTests, TheInstanceReadsEmptyOnceTheOverlayIsDestroyed) {
-    LoadingControl& overlay = LoadOverlay();
+    LoadingControl& overlay = LoadOverlayInLobby();
     engine::Destroy(overlay.GetNode());
     driver.Frames(1);
     EXPECT_FALSE(LoadingControl::instance);
 }
 
 TEST_F(LoadingControlTests, BuiltInAvatarsArePickedByIdModuloTheirCountAndNeverOutOfRange) {
-    LoadingControl& overlay = LoadOverlay();
+    LoadingControl& overlay = LoadOverlayInLobby();
     overlay.avaSpriteLs = {"a0", "a1", "a2", "a3", "a4"};
     const struct {
         std::int64_t id;
@@ -74,7 +74,7 @@ TEST_F(LoadingControlTests, BuiltInAvatarsArePickedByIdModuloTheirCountAndNeverO
 }
 
 TEST_F(LoadingControlTests, TheCurrentPathJoinsTheLevelCodesOfTheReplyInTheirOrder) {
-    LoadingControl& overlay = LoadOverlay();
+    LoadingControl& overlay = LoadOverlayInLobby();
     Connect();
     auto tail = [](Frame& f) { f.Int(1).Long(2).Long(3).Long(4).Byte(5); };
     server.Expect(Code("GET_CURRENT_PATH")).Reply([&](Frame& f) {
@@ -97,7 +97,7 @@ TEST_F(LoadingControlTests, TheCurrentPathJoinsTheLevelCodesOfTheReplyInTheirOrd
 }
 
 TEST_F(LoadingControlTests, AShortPathReplyKeepsTheOldPathAndNothingIsSentWithoutAClient) {
-    LoadingControl& overlay = LoadOverlay();
+    LoadingControl& overlay = LoadOverlayInLobby();
     overlay._CurrentPath = "Lobby";
     overlay.GetCurrentPath(); // no client yet
     overlay.ReloadInfoPlayerAfterCloseWebView();
@@ -118,7 +118,7 @@ TEST_F(LoadingControlTests, AShortPathReplyKeepsTheOldPathAndNothingIsSentWithou
 }
 
 TEST_F(LoadingControlTests, TheProfileReloadStoresNameChipsAndPhoneOfTheOwnProfile) {
-    LoadingControl& overlay = LoadOverlay();
+    LoadingControl& overlay = LoadOverlayInLobby();
     Connect();
     core::SessionState::UserId = 77;
     server.Expect(Code("PLAYER_PROFILE")).Reply([](Frame& f) { f.Ascii("an").Long(123456).Ascii("0901").Byte(9); });
@@ -135,7 +135,7 @@ TEST_F(LoadingControlTests, TheProfileReloadStoresNameChipsAndPhoneOfTheOwnProfi
 }
 
 TEST_F(LoadingControlTests, SmallOperationsOfTheTables) {
-    LoadingControl& overlay = LoadOverlay();
+    LoadingControl& overlay = LoadOverlayInLobby();
     overlay.showChatBox(LoadingControl::CHANNEL_TABLE); // does nothing
 
     overlay.openSettingPanel();
@@ -168,7 +168,7 @@ protected:
 };
 
 TEST_F(NoticeBannerTests, ANoticeShowsTheServersFourTextsAsReceivedAndHidesAfterNineSeconds) {
-    LoadingControl& overlay = LoadOverlay();
+    LoadingControl& overlay = LoadOverlayInLobby();
     EXPECT_FALSE(driver.IsActive(kBanner));
 
     overlay.showNotifyAll("an<b>", "Tài Xỉu", "1000", "1234567");
@@ -185,7 +185,7 @@ TEST_F(NoticeBannerTests, ANoticeShowsTheServersFourTextsAsReceivedAndHidesAfter
 }
 
 TEST_F(NoticeBannerTests, ASecondNoticeReplacesTheFirstAtOnceAndStaysNineSecondsFromItsOwnArrival) {
-    LoadingControl& overlay = LoadOverlay();
+    LoadingControl& overlay = LoadOverlayInLobby();
     overlay.showNotifyAll("an", "Poker", "1", "2");
     driver.Advance(5);
     overlay.showNotifyAll("binh", "Mậu Binh", "3", "4");

@@ -14,7 +14,7 @@ using shell::OverlayChatBox;
 
 class OverlayChatBoxTests : public overlaytest::OverlayFixture {
 protected:
-    OverlayChatBoxTests() : overlay(LoadOverlay()), chat(overlay.chat) {}
+    OverlayChatBoxTests() : overlay(LoadOverlayInLobby()), chat(overlay.chat) {}
 
     engine::Node& List() const { return *chat.pmElementText->GetNode().Parent(); }
     void AddLines(int count) {

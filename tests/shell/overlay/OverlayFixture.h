@@ -1,5 +1,6 @@
 #pragma once
 
+#include "casino/BuildSettings.h"
 #include "core/net/CommandCodes.h"
 #include "core/net/GameClient.h"
 #include "core/net/Loom.h"
@@ -7,9 +8,18 @@
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/testing/TestDriver.h"
+#include "shell/dock/MiniGameDockPrefab.h"
+#include "shell/l10n/LanguageManagerTemplate.h"
+#include "shell/l10n/Localize.h"
 #include "shell/overlay/LoadingControl.h"
 #include "shell/overlay/OverlayPrefab.h"
+#include "shell/scenes/LoadingScene.h"
+#include "shell/scenes/SceneManager.h"
+#include "shell/scenes/SceneServiceTemplates.h"
+#include "shell/ui/PopupManagerTemplate.h"
 #include "tests/support/ScriptedServer.h"
 #include "tests/support/TickUntil.h"
 
@@ -38,7 +48,18 @@ protected:
         core::Loom::DiscardQueued();
         core::SessionState::Clear();
         engine::Log::SetQuiet(true);
+        engine::Resources::SetAssetsRoot(casino::build::kAssetsDir);
+        shell::RegisterLanguageManagerTemplate();
+        shell::Localize::SetCurrentLanguage(shell::Language::Vietnamese);
+        shell::RegisterMiniGameDock();
         shell::RegisterOverlay();
+        shell::RegisterLoadingScene();
+        // Without the scene loader's template the overlay's first frame moves nowhere; LoadOverlayInLobby adds it.
+        engine::Resources::Unregister("Managers/SceneManager");
+        shell::RegisterGameManagerTemplate();
+        shell::RegisterPopupManagerTemplate();
+        engine::SceneManager::Register("Lobby", [](engine::SceneBuilder& scene) { scene.CreateRoot("Lobby"); });
+        engine::SceneManager::Register("StartScene", [](engine::SceneBuilder& scene) { scene.CreateRoot("Start"); });
     }
     ~OverlayFixture() override {
         core::NetworkHub::DropClient();
@@ -48,11 +69,20 @@ protected:
         engine::Log::SetQuiet(false);
     }
 
-    // Loads the Loading scene and runs the overlay's first frame.
+    // Loads the Loading scene and runs the overlay's first frame, which starts the dock and the move to the lobby.
     shell::LoadingControl& LoadOverlay() {
         driver.LoadScene(shell::kLoadingScene);
         driver.Frames(1);
         return *shell::LoadingControl::instance;
+    }
+    // With the scene loader: the overlay's first frame, and then the lobby's arrival through the loading screen
+    // (2 s and more).
+    shell::LoadingControl& LoadOverlayInLobby() {
+        shell::RegisterSceneManagerTemplate();
+        shell::LoadingControl& overlay = LoadOverlay();
+        auto loader = shell::QJSceneManager::SceneManager::Instance();
+        EXPECT_TRUE(Until([&] { return loader->CurrentScene == "Lobby"; }));
+        return overlay;
     }
 
     bool Until(const std::function<bool()>& condition) { return testsupport::TickUntil(driver, condition); }
@@ -75,9 +105,8 @@ protected:
         }
         const int expected = ++markersSent_;
         if (!markerOwner_) {
-            engine::Node& owner = driver.GetEngine().CreateRoot("SyncMarkers");
-            engine::DontDestroyOnLoad(owner);
-            markerOwner_ = &owner;
+            markerOwner_ = &engine::CreateRoot("SyncMarker");
+            engine::DontDestroyOnLoad(*markerOwner_);
         }
         client->AddHandler({kMarker >> 8, kMarker & 0xFF}, *markerOwner_,
                            [this](core::IncomingMessage&) { ++markersSeen_; });
@@ -109,9 +138,9 @@ protected:
     engine::TestDriver driver;
 
 private:
+    engine::Ref<engine::Node> markerOwner_;
     int markersSent_ = 0;
     int markersSeen_ = 0;
-    engine::Ref<engine::Node> markerOwner_;
 };
 
 } // namespace overlaytest
