@@ -1,11 +1,8 @@
 #include "app/Registration.h"
 
 #include "app/StartScene.h"
-<<<<<<< HEAD
 #include "lobby/lobby/LobbyScene.h"
-=======
 #include "shell/dock/MiniGameDockPrefab.h"
->>>>>>> shell-overlay
 #include "shell/l10n/LanguageManagerTemplate.h"
 #include "shell/l10n/SelectLanguagePopup.h"
 #include "shell/overlay/OverlayPrefab.h"

@@ -160,14 +160,8 @@ void LoadingControl::Send(const core::CommandMessage& message, core::MessageHand
         client->SendCommand(message.ToBytes(), loading);
         return;
     }
-<<<<<<< HEAD
-    client->SendCommand(message.ToBytes(), *this, std::move(handler),
-                        registerReply ? core::Reply::Awaited : core::Reply::None,
-                        showLoading ? core::Loading::Shown : core::Loading::Hidden);
-=======
     // Bound to the overlay: a reply after the session ended with it is dropped.
     client->SendCommand(message.ToBytes(), *this, std::move(onReply), reply, loading);
->>>>>>> shell-overlay
 }
 
 void LoadingControl::GetCurrentPath() {
