@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "app/StartScene.h"
+#include "games/GamePopupTemplates.h"
 #include "lobby/lobby/LobbyScene.h"
 #include "shell/dock/MiniGameDockPrefab.h"
 #include "shell/l10n/LanguageManagerTemplate.h"
@@ -10,6 +11,7 @@
 #include "shell/scenes/SceneServiceTemplates.h"
 #include "shell/sound/SoundManagerTemplate.h"
 #include "shell/ui/PopupManagerTemplate.h"
+#include "shop/ShopPopupTemplates.h"
 
 namespace app {
 
@@ -18,6 +20,8 @@ void RegisterScenesAndPrefabs() {
     shell::RegisterOverlay();
     shell::RegisterMiniGameDock();
     shell::RegisterLoadingScene();
+    games::RegisterPopups();
+    shop::RegisterPopups();
     lobby::RegisterLobbyScene();
     shell::RegisterSelectLanguagePopup();
 }

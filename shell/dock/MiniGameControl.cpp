@@ -17,26 +17,12 @@
 #include "shell/dock/TaiXiuTime.h"
 #include "shell/overlay/LoadingControl.h"
 #include "shell/sound/SoundNewManager.h"
+#include "shell/ui/PopupManager.h"
 
 #include <utility>
 
 namespace shell {
 namespace {
-
-std::vector<std::uint8_t> HeaderOf(std::string_view command) {
-    core::CommandMessage message{core::CommandName(command)};
-    message.WriteHeader();
-    return message.ToBytes();
-}
-
-// A handler that runs only while the dock lives.
-template <class Handler> core::MessageHandler Owned(MiniGameControl& dock, Handler handler) {
-    return [owner = engine::Ref<MiniGameControl>(dock), handler](core::IncomingMessage& message) {
-        if (MiniGameControl* live = owner.Get()) {
-            (live->*handler)(message);
-        }
-    };
-}
 
 // The seconds field of a phase push: a signed byte, so a value above 127 reads negative and shows no count.
 int ReadPhasePush(core::IncomingMessage& push) {
@@ -99,8 +85,9 @@ void MiniGameControl::FollowTaiXiu() {
     if (core::GameClient* client = core::NetworkHub::Client()) {
         core::CommandMessage enter("TAIXIU.ENTER");
         enter.WriteHeader();
-        client->SendCommand(enter.ToBytes(), *this, Owned(*this, &MiniGameControl::OnTaiXiuEnter), core::Reply::Awaited,
-                            core::Loading::Shown);
+        client->Send(
+            std::move(enter), *this, [this](core::IncomingMessage& reply) { OnTaiXiuEnter(reply); },
+            core::Reply::Awaited, core::Loading::Shown);
     }
     RegisterTaiXiuHandlers();
 }
@@ -113,7 +100,9 @@ void MiniGameControl::RegisterTaiXiuHandlers() {
     for (std::size_t i = 0; i < std::size(kFollowedPushes); ++i) {
         handlerCommands.emplace_back(kFollowedPushes[i]);
         if (client) {
-            client->AddHandler(HeaderOf(kFollowedPushes[i]), *this, Owned(*this, kHandlers[i]));
+            Handler handler = kHandlers[i];
+            client->AddHandler(core::CommandName(kFollowedPushes[i]), *this,
+                               [this, handler](core::IncomingMessage& push) { (this->*handler)(push); });
         }
     }
 }
@@ -126,12 +115,12 @@ void MiniGameControl::DelHandler(bool leaveAnyway) {
     }
     if (wasFollowing) {
         for (const std::string& command : handlerCommands) {
-            client->RemoveHandler(HeaderOf(command));
+            client->RemoveHandler(core::CommandName(command));
         }
     }
     core::CommandMessage exit("TAIXIU.EXIT");
     exit.WriteHeader();
-    client->SendCommand(exit.ToBytes(), core::Loading::Shown);
+    client->Send(std::move(exit), core::Loading::Shown);
 }
 
 void MiniGameControl::ResetTaiXiuDisplay() {
@@ -354,24 +343,27 @@ void MiniGameControl::Close() {
 }
 
 void MiniGameControl::OnClickTaiXiu() {
-    OpenGame(0);
+    OpenGame(PopupType::TaiXiu);
 }
 void MiniGameControl::OnClickBauCua() {
-    OpenGame(0);
+    OpenGame(PopupType::BauCua);
 }
 void MiniGameControl::OnClickMiniPoker() {
-    OpenGame(0);
+    OpenGame(PopupType::MiniPoker);
 }
 void MiniGameControl::OnClickDaoMo() {
-    OpenGame(0);
+    OpenGame(PopupType::DaoMo);
 }
 void MiniGameControl::OnClickHaiTac() {
-    OpenGame(0);
+    OpenGame(PopupType::HaiTac);
 }
 
-void MiniGameControl::OpenGame(int /*popupType*/) {
+void MiniGameControl::OpenGame(PopupType popup) {
     if (engine::Ref<SoundNewManager> sound = SoundNewManager::Instance()) {
         sound->PlayAudioSE(SoundType::ClickButton);
+    }
+    if (engine::Ref<PopupManager> popups = PopupManager::Instance()) {
+        popups->ShowPopup(popup, {});
     }
     Close();
 }

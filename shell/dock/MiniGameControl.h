@@ -4,6 +4,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "shell/ui/PopupType.h"
 
 #include <cstdint>
 #include <string>
@@ -119,7 +120,7 @@ private:
     void StopRing();
     void HideRing();
     void Stop(engine::RoutineHandle& sequence);
-    void OpenGame(int popupType);
+    void OpenGame(PopupType popup);
 
     engine::Routine CountSequence(int seconds);
     engine::Routine RingSequence();

@@ -184,7 +184,6 @@ Node& BuildTile(Node& row, const GameTile& game, float x, MiniGameControl& dock)
     button.onClick.Connect(dock, [&dock, open = game.open] { (dock.*open)(); });
     Node& tile = button.GetNode();
     Circle(tile, "Face", game.color, {0, 0}, 156);
-    Shape(tile, "Shine", kFaceShine, {0, 50}, {88, 34}, 17);
     auto& title = prefab::Text(row, std::string(game.name) + "Title", game.title, 30, kCream);
     prefab::Place(title, {x, -100}, {210, 44});
     title.SetFontStyle(ui::FontStyle::Bold);

@@ -44,8 +44,12 @@ engine::Node& Toast(engine::Node& manager) {
     fade.independentUpdate = true;
     strip.AddComponent<tween::TweenAnimation>(fade);
 
-    prefab::Stretch(prefab::Image(strip, "Frame", style::kFrame.WithAlpha(0.85f)));
-    prefab::Stretch(prefab::Image(strip, "Background", style::kToast)).SetOffsetMin({0, 3}).SetOffsetMax({0, -3});
+    ui::Image& frame = prefab::Image(strip, "Frame", style::kFrame.WithAlpha(0.85f));
+    frame.SetCornerRadius(60);
+    prefab::Stretch(frame);
+    ui::Image& background = prefab::Image(strip, "Background", style::kToast);
+    background.SetCornerRadius(57);
+    prefab::Stretch(background).SetOffsetMin({3, 3}).SetOffsetMax({-3, -3});
     ui::Text& text = prefab::Text(strip, "Text", "", style::kTextSize, style::kText);
     prefab::Stretch(text).SetOffsetMin({40, 8}).SetOffsetMax({-40, -8});
     return toast;
@@ -68,6 +72,7 @@ engine::Node& Processing(engine::Node& manager) {
         float alpha = 1.0f - 0.8f * static_cast<float>(i) / kDots;
         ui::Image& dot = prefab::Image(spinner, "Dot" + std::to_string(i), style::kTitle.WithAlpha(alpha));
         dot.SetRaycastTarget(false);
+        dot.SetCornerRadius(kDotSize / 2);
         prefab::Place(dot,
                       {static_cast<float>(kRadius * std::sin(angle)), static_cast<float>(kRadius * std::cos(angle))},
                       {kDotSize, kDotSize});

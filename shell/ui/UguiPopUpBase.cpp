@@ -1,19 +1,11 @@
 #include "shell/ui/UguiPopUpBase.h"
 
-#include "platform/engine/Routine.h"
 #include "platform/tween/TweenAnimation.h"
 
+#include <string>
 #include <utility>
 
 namespace shell {
-namespace {
-
-engine::Routine WaitThen(float seconds, std::function<void()> finish) {
-    co_await engine::Seconds{seconds};
-    finish();
-}
-
-} // namespace
 
 void UguiPopUpBase::DisableOnAwake() {
     ShowContainer(false);
@@ -53,12 +45,10 @@ void UguiPopUpBase::CloseWithBoard(tween::TweenAnimation* board, std::function<v
         board->PlayBackwards();
         seconds += board->Duration();
     }
-    if (!GetNode().IsLive()) {
-        // Nothing to wait for on a popup that is not on screen: it ends at once.
-        finish();
-        return;
-    }
-    StartRoutine(WaitThen(seconds, std::move(finish)));
+    // A delayed call rather than a routine: a popup hidden from outside meanwhile (the manager hiding all its
+    // children) still finishes its close, so what the close gives back (a dock's handlers, the mini-game
+    // button) is given back.
+    Invoke(std::string(kCloseCall), seconds, std::move(finish));
 }
 
 void UguiPopUpBase::HideOwnObject() {

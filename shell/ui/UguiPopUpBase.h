@@ -7,6 +7,7 @@
 #include "shell/ui/PopupType.h"
 
 #include <functional>
+#include <string_view>
 
 namespace tween {
 class TweenAnimation;
@@ -24,6 +25,9 @@ namespace shell {
 // this base directly, with `Container` set to its own object.
 class UguiPopUpBase : public engine::Component {
 public:
+    // The name of the delayed call that ends a close.
+    static constexpr std::string_view kCloseCall = "CloseWithBoard";
+
     PopupType Type = PopupType::None;
     // What the base operations show and hide; may be absent.
     engine::Ref<engine::Node> Container;
@@ -43,7 +47,7 @@ protected:
     // The first half of the contract: the own object shown and the board's entrance played from its start.
     void ShowWithBoard(tween::TweenAnimation* board);
     // The second half: the board played backwards and, once it has run back (and `extraSeconds` more, in game
-    // time), `finish`, which by default hides the own object. A popup hidden meanwhile runs no `finish`.
+    // time), `finish`, which by default hides the own object. It runs also when the popup was hidden meanwhile.
     void CloseWithBoard(tween::TweenAnimation* board, std::function<void()> finish = {}, float extraSeconds = 0);
     void HideOwnObject();
 

@@ -26,6 +26,18 @@ extern char** environ;
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 constexpr const char* kTitle = "CasinoRealWindowTest";
 constexpr const char* kUserName = "Canvas/ModuleUIAuthentication/Board/LoginUIControl/ipUsername";
 
@@ -97,6 +109,10 @@ private:
 TEST(RealWindowTests, AClickAndTypingInARealWindowReachTheSignInForm) {
     if (!OnPath("Xvfb") || !OnPath("xdotool")) {
         GTEST_SKIP() << "Xvfb and xdotool are not installed";
+    }
+    if (kAddressSanitizer) {
+        // The X and D-Bus libraries keep allocations until the process ends, which the leak check reports.
+        GTEST_SKIP() << "the real window is left to the unsanitized build";
     }
     VirtualDisplay x;
     ASSERT_TRUE(x.Ready()) << "Xvfb did not start";

@@ -179,6 +179,11 @@ void DemoPeer::RunSteps(const Rule& rule, size_t from, bool waited, std::shared_
         if (!link->Live())
             return;
         std::string who = "#" + std::to_string(session->connection) + " ";
+        if (step.kind == Step::Kind::Loop) {
+            // The steps wait somewhere before the next push, so this returns at that wait.
+            RunSteps(rule, 0, false, link, session);
+            return;
+        }
         if (step.kind == Step::Kind::Close) {
             link->Enqueue(Action::CloseWith(step.closeCode, step.reason));
             Log(who + "-> close " + std::to_string(step.closeCode));

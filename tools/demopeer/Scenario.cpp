@@ -3,6 +3,7 @@
 #include "core/net/CommandCodes.h"
 #include "tools/demopeer/ScenarioError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -44,16 +45,25 @@ PlaceChange ReadPlace(const LocatedJson& json, const Json& value, const Field& f
 }
 
 Step ReadStep(const LocatedJson& json, const Json& value, const Field& field) {
-    const Json& object = json.Object(value, field, {"after", "push", "fields", "close", "reason", "note"});
+    const Json& object = json.Object(value, field, {"after", "push", "fields", "close", "reason", "loop", "note"});
     Step step;
     if (object.contains("after"))
         step.after = std::chrono::milliseconds(
             json.Integer(object["after"], LocatedJson::Member(field, "after"), 0, 24 * 60 * 60 * 1000));
     bool push = object.contains("push");
     bool close = object.contains("close");
-    if (push == close)
-        json.Fail(field, "needs exactly one of \"push\" and \"close\"");
-    if (push) {
+    bool loop = object.contains("loop");
+    if (int(push) + int(close) + int(loop) != 1)
+        json.Fail(field, "needs exactly one of \"push\", \"close\" and \"loop\"");
+    if (loop) {
+        if (!object["loop"].is_boolean() || !object["loop"].get<bool>())
+            json.Fail(LocatedJson::Member(field, "loop"), "takes true");
+        for (const char* key : {"fields", "reason"}) {
+            if (object.contains(key))
+                json.Fail(LocatedJson::Member(field, key), "does not belong to a \"loop\" step");
+        }
+        step.kind = Step::Kind::Loop;
+    } else if (push) {
         step.kind = Step::Kind::Push;
         step.code = CommandCode(json, object["push"], LocatedJson::Member(field, "push"));
         if (object.contains("fields"))
@@ -70,6 +80,19 @@ Step ReadStep(const LocatedJson& json, const Json& value, const Field& field) {
             json.Fail(LocatedJson::Member(field, "fields"), "belongs to a \"push\" step");
     }
     return step;
+}
+
+// A loop goes last, and its round takes time, so that the peer never sends an endless burst.
+void CheckLoop(const LocatedJson& json, const Rule& rule, const Field& field) {
+    for (size_t i = 0; i < rule.then.size(); ++i) {
+        if (rule.then[i].kind != Step::Kind::Loop)
+            continue;
+        if (i + 1 != rule.then.size())
+            json.Fail(LocatedJson::Element(field, i), "a \"loop\" step must be the last one");
+        bool waits = std::any_of(rule.then.begin(), rule.then.end(), [](const Step& s) { return s.after.count() > 0; });
+        if (!waits)
+            json.Fail(LocatedJson::Element(field, i), "a loop needs a step with \"after\" above 0");
+    }
 }
 
 Rule ReadRule(const LocatedJson& json, const Json& value, const Field& field) {
@@ -102,6 +125,7 @@ Rule ReadRule(const LocatedJson& json, const Json& value, const Field& field) {
         const Json& steps = json.List(object["then"], member("then"), 1000);
         for (size_t i = 0; i < steps.size(); ++i)
             rule.then.push_back(ReadStep(json, steps[i], LocatedJson::Element(member("then"), i)));
+        CheckLoop(json, rule, member("then"));
     }
     return rule;
 }
@@ -119,6 +143,8 @@ void TryFrames(const LocatedJson& json, const Scenario& scenario) {
             if (rule.answer == Rule::Answer::Refuse)
                 loopback::Frame::Error(rule.code, rule.refusal, static_cast<uint8_t>(rule.status));
             for (const Step& step : rule.then) {
+                if (step.kind != Step::Kind::Push)
+                    continue;
                 loopback::Frame push(step.code);
                 step.fields.WriteTo(push, session);
             }

@@ -19,9 +19,10 @@ struct PlaceChange {
     std::string name; // FixedChild: the child's name; FixedPath: the dotted path
 };
 
-// Something the peer does after its answer, once `after` more milliseconds have passed.
+// Something the peer does after its answer, once `after` more milliseconds have passed. A loop, always the last
+// step, runs the steps again from the first, for as long as the connection lasts.
 struct Step {
-    enum class Kind { Push, Close };
+    enum class Kind { Push, Close, Loop };
     Kind kind = Kind::Push;
     std::chrono::milliseconds after{0};
     uint16_t code = 0; // the pushed command

@@ -1,6 +1,8 @@
 #include "tests/shell/dock/DockFixture.h"
 
+#include "platform/store/Settings.h"
 #include "platform/ui/PointerEventData.h"
+#include "tests/shell/ui/PopupFixture.h"
 
 namespace {
 
@@ -115,6 +117,55 @@ TEST_F(MiniGameDockTests, ADragOnTheGamesPanelDoesNotMoveTheButton) {
 
     driver.Drag(std::string(kPanel) + "/Games/ButtonMiniPoker", {{900, 700}, {700, 800}});
     EXPECT_EQ(ButtonAt(), before);
+}
+
+// The games panel's buttons, with the popup manager and the sound service as the app starts them.
+class MiniGameDockGamesTests : public MiniGameDockTests {
+protected:
+    MiniGameDockGamesTests() {
+        store::Settings::Open(":memory:");
+        shell::PopupTemplates::Clear();
+        shell::RegisterSoundNewManagerTemplate();
+        shell::RegisterPopupManagerTemplate();
+        shell::SoundNewManager::Instance()->Init();
+        for (auto [name, type] : kGames) {
+            popuptest::RegisterRecordingPopup(shell::PopupList::Destroyable, name, type, false);
+        }
+        shell::PopupManager::Instance()->Init();
+    }
+    ~MiniGameDockGamesTests() override { shell::PopupTemplates::Clear(); }
+
+    static size_t Clicks() {
+        return audio::AudioSystem::Current()
+            .Recorder()
+            ->PlayedClip(shell::SoundTypeName(shell::SoundType::ClickButton))
+            .size();
+    }
+
+    static constexpr std::pair<const char*, shell::PopupType> kGames[] = {
+        {"TaiXiu", shell::PopupType::TaiXiu},       {"BauCua", shell::PopupType::BauCua},
+        {"MiniPoker", shell::PopupType::MiniPoker}, {"DaoMo", shell::PopupType::DaoMo},
+        {"HaiTac", shell::PopupType::HaiTac},
+    };
+};
+
+TEST_F(MiniGameDockGamesTests, EachGameButtonClicksOpensItsPopupAndClosesThePanel) {
+    MiniGameControl& dock = Open();
+    for (auto [name, type] : kGames) {
+        driver.Click(kButton);
+        driver.Advance(0.6);
+        size_t clicked = Clicks();
+
+        driver.Click(std::string(kPanel) + "/Games/Button" + name);
+        auto& popup = dynamic_cast<popuptest::RecordingPopup&>(*shell::PopupManager::Instance()->GetPopup(type));
+        EXPECT_EQ(popup.opened, 1) << name;
+        EXPECT_TRUE(popup.lastArgs.empty()) << name;
+        EXPECT_EQ(shell::PopupManager::Instance()->currentPopup, type) << name;
+        EXPECT_FALSE(dock.panelOpen) << name;
+        driver.Advance(0.25);
+        EXPECT_FALSE(driver.IsActive(kPanel)) << name;
+        EXPECT_EQ(Clicks(), clicked + 1) << name;
+    }
 }
 
 } // namespace

@@ -175,6 +175,21 @@ TEST_F(DemoPeerTests, ARefusalThenPushesAndACloseFollowInOrder) {
     EXPECT_EQ(client.CloseCode(), 4000);
 }
 
+TEST_F(DemoPeerTests, ALoopingRuleKeepsPushingItsRoundsUntilTheConnectionEnds) {
+    Serve(R"({"rules": [
+        {"on": "TAIXIU.ENTER", "reply": [],
+         "then": [{"push": "TAIXIU.PREPARE", "fields": [{"byte": 0}, {"byte": 5}]},
+                  {"after": 20, "push": "TAIXIU.START", "fields": [{"byte": 0}, {"byte": 40}, {"int": 1}]},
+                  {"loop": true}]}
+    ]})");
+    WireClient client(peer->Port());
+    EXPECT_EQ(Ask(client, Frame(902)).Code(), 902);
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(client.Receive(), Frame(904).Byte(0).Byte(5).Bytes()) << round;
+        EXPECT_EQ(client.Receive(), Frame(905).Byte(0).Byte(40).Int(1).Bytes()) << round;
+    }
+}
+
 TEST_F(DemoPeerTests, FramesWithoutAnAnswerAreLeftAndLogged) {
     Serve(R"({"rules": [
         {"on": "ENTER_CHILD_PLACE", "place": "child"},

@@ -125,6 +125,12 @@ TEST(Scenario, ABadScenarioIsReportedAtItsLineAndField) {
         {"{\"rules\": [{\"on\": \"PING\", \"reply\": [\n {\"tables\": [{\"id\": 1}]}]}]}", 2,
          "rules[0].reply[0].tables[0]", "needs the key \"bet\""},
         {"{\"rules\": [{\"on\": \"PING\", \"place\":\n \"up\"}]}", 2, "rules[0].place", "takes \"child\""},
+        {"{\"rules\": [{\"on\": \"PING\", \"then\": [\n {\"after\": 5, \"loop\": true},\n {\"close\": 4000}]}]}", 2,
+         "rules[0].then[0]", "must be the last"},
+        {"{\"rules\": [{\"on\": \"PING\", \"then\": [\n {\"push\": \"PING\"},\n {\"loop\": true}]}]}", 3,
+         "rules[0].then[1]", "needs a step with \"after\""},
+        {"{\"rules\": [{\"on\": \"PING\", \"then\": [\n {\"after\": 5, \"loop\": false}]}]}", 2,
+         "rules[0].then[0].loop", "takes true"},
     };
     for (const BadCase& c : cases) {
         try {
