@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/FrameLoop.h"
+#include "app/QuickPlayOnStart.h"
 #include "app/Registration.h"
 #include "app/StartScene.h"
 #include "app/StartupSteps.h"
@@ -69,6 +70,9 @@ int RunApp(const AppSettings& settings) {
     }
     ChooseSoundDevice(settings, *renderer);
     engine.Scenes().LoadSceneNow(kStartScene);
+    if (settings.quickPlay) {
+        PressQuickPlayOnce(engine);
+    }
 
     RunFrameLoop(engine, *renderer, {settings.frames, settings.seconds});
 
