@@ -14,6 +14,7 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/WidgetServices.h"
+#include "shell/overlay/AvatarPainter.h"
 
 #include <filesystem>
 #include <iostream>
@@ -58,6 +59,7 @@ int RunApp(const AppSettings& settings) {
     engine::Engine engine;
     ui::StartWidgetServices(engine);
     cards::RegisterCardFaces(engine);
+    shell::RegisterAvatarPictures(engine);
     std::unique_ptr<render::Renderer> renderer;
     try {
         renderer = MakeRenderer(engine, settings);
