@@ -1,15 +1,16 @@
 #include "core/services/EventDispatcher.h"
 #include "lobby/social/ChatControl.h"
 #include "lobby/social/ChatControlPrefab.h"
+#include "lobby/social/ChatEmojiPainter.h"
 #include "lobby/social/ChatPopupPrefab.h"
 #include "lobby/social/ModuleUIChat.h"
 #include "lobby/social/PlayerInCardGameEle.h"
-#include "lobby/social/PlayerPictures.h"
 #include "lobby/social/TablePlayerRecord.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
+#include "shell/overlay/AvatarPainter.h"
 #include "shell/ui/PrefabBuilders.h"
 #include "tests/lobby/social/SocialFixture.h"
 #include "tests/platform/render/RenderFixture.h"
@@ -34,7 +35,8 @@ protected:
     SocialScreensDrawnTests() {
         lobby::RegisterChatPopup();
         LoadOverlay();
-        lobby::RegisterPlayerPictures(driver.GetEngine());
+        shell::RegisterAvatarPictures(driver.GetEngine());
+        lobby::RegisterChatEmoji(driver.GetEngine());
         render::SdlRendererOptions options;
         options.width = 1280;
         options.height = 720;
