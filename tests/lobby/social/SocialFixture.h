@@ -22,6 +22,19 @@ using overlaytest::Code;
 using overlaytest::Frame;
 using overlaytest::FrameReader;
 
+// A table's player record as the seat reads it.
+struct SeatedRecord {
+    std::int64_t playerId = 0;
+    std::string nickName;
+    std::int64_t chipBalance = 0;
+    bool isOwner = false;
+
+    std::int64_t PlayerId() const { return playerId; }
+    const std::string& NickName() const { return nickName; }
+    std::int64_t ChipBalance() const { return chipBalance; }
+    bool IsOwner() const { return isOwner; }
+};
+
 // The overlay (with its avatars and emoji) and the popup manager in a headless engine, on the scripted server
 // when a test connects; with the lobby's session-wide chat handlers in front of the screens, as in the app.
 class SocialFixture : public overlaytest::OverlayFixture {
