@@ -2,10 +2,12 @@
 
 #include "games/cards/TablePlayerRecord.h"
 
-#include <string>
-
 namespace engine {
 class Node;
+}
+
+namespace lobby {
+class PlayerInCardGameEle;
 }
 
 namespace ui {
@@ -24,7 +26,7 @@ public:
 
     // A player sits there: avatar, nickname, balance, owner mark.
     virtual void Fill(int viewSeat, const TablePlayerRecord& record) = 0;
-    // The seat was left: the seat shows empty and its owner mark goes.
+    // The seat was left: its avatar and its name and balance go.
     virtual void Empty(int viewSeat) = 0;
     // The turn ring of the seat, the seat's balance text and owner mark; null where the seat has none.
     virtual ui::Image* TurnRing(int viewSeat) = 0;
@@ -33,9 +35,8 @@ public:
     // The two result labels a table writes at the end of a match: the points (or money) and the place.
     virtual ui::Text* PointLabel(int viewSeat) = 0;
     virtual ui::Text* EarnLabel(int viewSeat) = 0;
-    // A chat line or an emoji of the player there; the emoji index lies inside the overlay's emoji list.
-    virtual void ShowChat(int viewSeat, const std::string& text) = 0;
-    virtual void ShowEmoji(int viewSeat, int emojiIndex) = 0;
+    // The common seat widget of the seat, where the table has one; the session's table chat shows through it.
+    virtual lobby::PlayerInCardGameEle* Widget(int /*viewSeat*/) { return nullptr; }
 };
 
 } // namespace cards

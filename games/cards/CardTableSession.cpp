@@ -3,9 +3,10 @@
 #include "core/net/CommandMessage.h"
 #include "core/net/GameClient.h"
 #include "core/net/IncomingMessage.h"
-#include "core/services/EventBusShortcuts.h"
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
+#include "lobby/lobby/TableBalanceHooks.h"
+#include "lobby/social/TableChatHandover.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -59,6 +60,9 @@ void CardTableSession::Awake() {
         engine::Destroy(GetNode());
         return;
     }
+    if (!config_.gameCode.empty()) {
+        lobby::TableBalanceHooks::Register(config_.gameCode, *this);
+    }
     OnCreated();
 }
 
@@ -81,10 +85,6 @@ void CardTableSession::Start() {
     }
     if (config_.followsTableChat) {
         FollowTableChat();
-        core::EventBusShortcuts::RegisterListener(*this, core::UiEventId::OpenChatPopup,
-                                                  [this](auto*, auto&) { tableChat_.Disconnect(); });
-        core::EventBusShortcuts::RegisterListener(*this, core::UiEventId::CloseChatPopup,
-                                                  [this](auto*, auto&) { FollowTableChat(); });
     }
 }
 
@@ -138,9 +138,24 @@ void CardTableSession::LoadTitle() {
         core::Reply::Awaited, core::Loading::Shown);
 }
 
+// The hand-over lets the table chat go while the chat popup is open, which reads the same stored push.
 void CardTableSession::FollowTableChat() {
-    tableChat_.Disconnect();
-    tableChat_ = core::SessionState::TableChat.Connect(*this, [this] { OnChatMessage(); });
+    if (tableChat_) {
+        return;
+    }
+    auto& chat = GetNode().AddComponent<lobby::TableChatHandover>();
+    chat.seatOf = [this](const std::string& nickName) -> lobby::PlayerInCardGameEle* {
+        if (players) {
+            for (const auto& [seat, record] : *players) {
+                if (record.NickName() == nickName) {
+                    return Seats().Widget(seat);
+                }
+            }
+        }
+        return nullptr;
+    };
+    chat.Begin();
+    tableChat_ = chat;
 }
 
 void CardTableSession::Subscribe(std::string_view command, core::MessageHandler handler) {
@@ -572,10 +587,9 @@ void CardTableSession::CrBackToTableList() {
         return;
     }
     leaving = true;
-    tableChat_.Disconnect();
-    if (config_.followsTableChat) {
-        core::EventBusShortcuts::RemoveListener(*this, core::UiEventId::OpenChatPopup);
-        core::EventBusShortcuts::RemoveListener(*this, core::UiEventId::CloseChatPopup);
+    if (lobby::TableChatHandover* chat = tableChat_.Get()) {
+        chat->End();
+        engine::Destroy(*chat);
     }
     tween::Tweens::PauseWithin(GetNode().Root());
     if (shell::LoadingControl* overlay = shell::LoadingControl::instance.Get()) {
@@ -619,39 +633,6 @@ void CardTableSession::showPlayerInfo(int viewSeat) {
     }
     if (auto popups = shell::PopupManager::Instance()) {
         popups->ShowPopup(shell::PopupType::AnotherPlayerInfo, {std::any(record->PlayerId())});
-    }
-}
-
-// [sender: ascii] [text: unicode] [emoji: ascii] [byte]: a line, or with an empty text the emoji of that number.
-void CardTableSession::OnChatMessage() {
-    const core::SessionState::Message last = core::SessionState::LastTableChatMessage;
-    if (!last) {
-        return;
-    }
-    core::IncomingMessage& message = *last;
-    const std::string sender = message.ReadAsciiString();
-    const std::string text = message.ReadUnicodeString();
-    const std::string emoji = message.ReadAsciiString();
-    message.ReadByte();
-    if (!players) {
-        return;
-    }
-    for (const auto& [seat, record] : *players) {
-        if (record.NickName() != sender) {
-            continue;
-        }
-        if (!text.empty()) {
-            Seats().ShowChat(seat, text);
-            return;
-        }
-        const std::optional<std::int64_t> index = WholeNumber(emoji);
-        const shell::LoadingControl* overlay = shell::LoadingControl::instance.Get();
-        if (index && overlay && *index >= 0 && *index < static_cast<std::int64_t>(overlay->emojiChatSprArr.size())) {
-            Seats().ShowEmoji(seat, static_cast<int>(*index));
-        } else {
-            engine::Log::Warning("A table chat emoji that the overlay does not have: " + emoji);
-        }
-        return;
     }
 }
 

@@ -7,7 +7,6 @@
 #include "games/cards/GameStateDef.h"
 #include "games/cards/TablePlayerRecord.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Connection.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
@@ -18,6 +17,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace lobby {
+class TableChatHandover;
+}
 
 namespace ui {
 class Button;
@@ -38,8 +41,10 @@ struct CardTableConfig {
     std::string beautifulHandCommand;
     // Begins the overlay's 0.5 s start-up wait when the scene starts.
     bool startsOverlayWait = true;
-    // Shows the session's table chat on the seats (while the chat popup is closed).
+    // Shows the session's table chat on the seats' widgets (while the chat popup is closed).
     bool followsTableChat = true;
+    // The game code under which the lobby's balance changes reach the table; empty: they do not.
+    std::string gameCode;
     // A second pre-match countdown stops the running one first; otherwise both run.
     bool newCountdownStopsRunning = true;
 };
@@ -188,12 +193,11 @@ protected:
     virtual engine::Routine CrStartCountdown(int timeOut);
 
     // The steps of the scene start, for a table whose Start takes them in another order: the title (through
-    // LIST_BET_AMT for a bet index), and the session's table chat.
+    // LIST_BET_AMT for a bet index), and the session's table chat on the seats' widgets.
     void LoadTitle();
     void FollowTableChat();
 
 private:
-    void OnChatMessage();
     void loadStateData(frames::StateTable table);
     void loadTableData(const frames::TableSection& table);
     void SendEnterParentPlace();
@@ -203,7 +207,7 @@ private:
     CardTableConfig config_;
     bool rejected_ = false;
     bool leavePending_ = false;
-    engine::Connection tableChat_;
+    engine::Ref<lobby::TableChatHandover> tableChat_;
 };
 
 } // namespace cards

@@ -28,6 +28,7 @@ CardTableConfig TienLenConfig() {
     config.placeCode = "TLMN";
     config.titlePrefix = "Tiến Lên Miền Nam - ";
     config.beautifulHandCommand = "TLMN.BAIDEP";
+    config.gameCode = "1";
     return config;
 }
 
@@ -41,8 +42,6 @@ public:
     engine::Node* OwnerMark(int) override { return nullptr; }
     ui::Text* PointLabel(int) override { return nullptr; }
     ui::Text* EarnLabel(int) override { return nullptr; }
-    void ShowChat(int, const std::string&) override {}
-    void ShowEmoji(int, int) override {}
 };
 
 void PlayEffect(shell::EffectSoundType type) {

@@ -1,8 +1,9 @@
 #include "games/cards/tienlen/TienLenScene.h"
 
-#include "games/cards/PlainSeats.h"
+#include "games/cards/PlayerSeats.h"
 #include "games/cards/tienlen/TienLenController.h"
 #include "games/cards/tienlen/TienLenUIControl.h"
+#include "lobby/social/PlayerInCardGameEle.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -37,15 +38,20 @@ constexpr Color kCardBack = Color::Rgba8(150, 34, 44);
 constexpr Color kBadge = Color::Rgba8(20, 24, 40, 230);
 
 void BuildSeats(Node& canvas, TienLenController& controller) {
-    auto seats = std::make_unique<PlainSeats>();
+    auto seats = std::make_unique<PlayerSeats>();
     Node& row = canvas.CreateChild("Seats");
     prefab::Stretch(row);
     for (int seat = 0; seat < TienLenController::kSeats; ++seat) {
-        Node& node = seats->AddSeat(row, "Seat" + std::to_string(seat));
+        Node& node = row.AddChild(lobby::BuildPlayerInCardGameEle("Seat" + std::to_string(seat)));
         prefab::Place(node, kSeatAt[seat], {240, 300});
         auto& click = node.AddComponent<ui::Button>();
         click.onClick.Connect(controller, [&controller, seat] { controller.showPlayerInfo(seat); });
         node.AddComponent<ui::Image>().SetColor(Color::Rgba8(0, 0, 0, 0));
+        auto* widget = node.GetComponent<lobby::PlayerInCardGameEle>();
+        // The result labels show only with a match's results.
+        widget->earnValueTxt->GetNode().SetActive(false);
+        widget->pointValueTxt->GetNode().SetActive(false);
+        seats->playerInGameArr.emplace_back(widget);
     }
     controller.seats = std::move(seats);
 }

@@ -1,6 +1,7 @@
 #include "games/cards/CardTableSession.h"
 
-#include "games/cards/PlainSeats.h"
+#include "games/cards/PlayerSeats.h"
+#include "lobby/social/PlayerInCardGameEle.h"
 #include "platform/ui/Text.h"
 #include "tests/games/cards/tienlen/TienLenFixture.h"
 
@@ -22,7 +23,7 @@ public:
 
     TwoSeatTable() : CardTableSession(Config()) {}
 
-    cards::PlainSeats seats;
+    cards::PlayerSeats seats;
     engine::Ref<ui::Text> countdown;
     std::string title;
 
@@ -65,8 +66,10 @@ protected:
         engine::Node& root = driver.GetEngine().CreateRoot("Duo");
         root.SetActive(false);
         auto& duo = root.AddComponent<TwoSeatTable>();
-        duo.seats.AddSeat(root, "Seat0");
-        duo.seats.AddSeat(root, "Seat1");
+        for (const char* name : {"Seat0", "Seat1"}) {
+            engine::Node& seat = root.AddChild(lobby::BuildPlayerInCardGameEle(name));
+            duo.seats.playerInGameArr.emplace_back(seat.GetComponent<lobby::PlayerInCardGameEle>());
+        }
         ui::Text& text = root.CreateChild("CountDown").AddComponent<ui::Text>();
         duo.countdown = text;
         root.SetActive(true);

@@ -2,6 +2,7 @@
 
 #include "core/net/IncomingMessage.h"
 #include "core/services/EventBusShortcuts.h"
+#include "lobby/lobby/TableBalanceHooks.h"
 #include "platform/engine/Log.h"
 
 #include <gmock/gmock.h>
@@ -243,7 +244,8 @@ TEST_F(TienLenSessionTests, TheOwnNicknameGivesTheOwnServerSeat) {
 TEST_F(TienLenSessionTests, BalanceChangesCountTheSeatsBalanceAndUnknownSeatsChangeNothing) {
     auto& controller = Enter(FourPlayers(0));
     engine::LogCapture log;
-    controller.balanceChanged(2, 112000, 7);
+    // The lobby's balance push finds the table under the game code "1".
+    ASSERT_TRUE(lobby::TableBalanceHooks::Call("1", 2, 112000, 7));
     driver.Advance(1.1);
     EXPECT_EQ(driver.Text(Seat(2, "Info/Balance")), "112,000");
     EXPECT_EQ(controller.PlayerAt(2)->ChipBalance(), 112000);
