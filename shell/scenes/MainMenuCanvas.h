@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Node.h"
 #include "platform/engine/Ref.h"
 
 namespace shell {
@@ -12,6 +13,8 @@ class PanelUGUIControl;
 class MainMenuCanvas : public engine::Component {
 public:
     engine::Ref<PanelUGUIControl> screenControl;
+    // Shown exactly while the newbie gift waits for the player (a refreshed profile says so).
+    engine::Ref<engine::Node> newbieGiftButton;
 };
 
 } // namespace shell
