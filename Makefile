@@ -3,7 +3,8 @@ JOBS      := $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 BUILD     := build
 ASAN      := build-asan
-FUZZ      := build-fuzz
+# The fuzz targets link the sanitized build's libraries, so both roads share one build folder.
+FUZZ      := $(ASAN)
 
 .PHONY: run test deps build
 

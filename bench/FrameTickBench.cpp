@@ -1,6 +1,7 @@
-// One frame of a busy screen: 5,000 nodes (every other one with an image, every tenth with a text), 1,000
-// running tweens and 500 routines waiting on seconds or on the next frame. The time per iteration is the time
-// of one frame tick; the frame budget on one core is 1 ms.
+// One frame tick, headless. A busy screen: 5,000 nodes (every other one with an image, every tenth with a text),
+// 1,000 running tweens and 500 routines waiting on seconds or on the next frame; the frame budget on one core is
+// 1 ms. A lobby eight levels deep with layout groups, masks, a scroll view and counters that change every frame.
+#include "bench/BenchScreens.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
@@ -111,5 +112,19 @@ void BM_FrameTick(benchmark::State& state) {
     state.counters["routines"] = static_cast<double>(engine.Routines().Count());
 }
 BENCHMARK(BM_FrameTick)->Unit(benchmark::kMicrosecond);
+
+void BM_DeepLobbyTick(benchmark::State& state) {
+    engine::TestDriver driver;
+    engine::Engine& engine = driver.GetEngine();
+    engine::Node& canvas = engine.CreateRoot("Canvas");
+    canvas.Rect().Stretch();
+    benchscreens::BuildDeepLobby(canvas);
+    driver.Frames(2);
+
+    for (auto _ : state) {
+        engine.Tick(1.0 / 60.0);
+    }
+}
+BENCHMARK(BM_DeepLobbyTick)->Unit(benchmark::kMicrosecond);
 
 } // namespace

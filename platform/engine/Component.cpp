@@ -29,6 +29,12 @@ std::string Component::Path() const {
     return node_ ? node_->Path() : std::string("(detached component)");
 }
 
+void Component::LayoutInputChanged() const {
+    if (node_ && IsAlive()) {
+        node_->NotifyChange(NodeChange::Content);
+    }
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
         return;
@@ -36,6 +42,7 @@ void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (IsAlive()) {
         SyncLifecycle();
+        LayoutInputChanged(); // a layout reads only the enabled components of a node
     }
 }
 

@@ -53,6 +53,9 @@ public:
 protected:
     Component() = default;
 
+    // Tells the layout that what this component asks of it (a size, a say in the layout) changed.
+    void LayoutInputChanged() const;
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -16,6 +16,7 @@ Engine::Engine()
     : routines_(std::make_unique<RoutineScheduler>(clock_)), invokes_(std::make_unique<DelayedCalls>(clock_)),
       mainThread_(std::this_thread::get_id()), previous_(g_current) {
     g_current = this;
+    RectTransform::CanvasChanged();
     scenes_ = std::make_unique<SceneManager>(*this);
     UpdateCanvasScale();
 }
@@ -31,6 +32,7 @@ Engine::~Engine() {
     routines_.reset();
     invokes_.reset();
     g_current = previous_;
+    RectTransform::CanvasChanged();
 }
 
 Engine& Engine::Current() {
@@ -69,8 +71,10 @@ Node& Engine::AddRoot(std::unique_ptr<Node> root) {
     Node& ref = *root;
     root->parent_ = nullptr;
     roots_.push_back(std::move(root));
+    ref.rect_.Invalidate(true);
     ref.SetWorld(true);
     ref.RefreshHierarchy();
+    ref.NotifyChange(NodeChange::Shape);
     return ref;
 }
 
@@ -180,6 +184,7 @@ void Engine::DestroyNow(Component& component) {
         graveyardComponents_.push_back(std::move(*it));
         list.erase(it);
     }
+    component.node_->NotifyChange(NodeChange::Content);
 }
 
 void Engine::ProcessDestroys() {
@@ -266,6 +271,9 @@ void Engine::RunUpdates(bool late) {
 void Engine::Tick(double realDeltaSeconds) {
     Engine* previous = g_current;
     g_current = this;
+    if (previous != this) {
+        RectTransform::CanvasChanged(); // the roots now fill this engine's canvas
+    }
     inFrame_ = true;
 
     realDeltaSeconds = std::max(0.0, realDeltaSeconds);
@@ -292,6 +300,9 @@ void Engine::Tick(double realDeltaSeconds) {
 
     inFrame_ = false;
     g_current = previous;
+    if (previous != this) {
+        RectTransform::CanvasChanged();
+    }
 }
 
 void Engine::SetScreenSize(Vec2 pixels) {
@@ -314,6 +325,21 @@ void Engine::UpdateCanvasScale() {
     float logHeight = std::log2(heightScale);
     canvasScale_ = std::exp2(Lerp(logWidth, logHeight, matchWidthOrHeight_));
     canvasSize_ = screenSize_ / canvasScale_;
+    RectTransform::CanvasChanged();
+}
+
+void Engine::AddNodeListener(NodeListener& listener) {
+    nodeListeners_.push_back(&listener);
+}
+
+void Engine::RemoveNodeListener(NodeListener& listener) {
+    std::erase(nodeListeners_, &listener);
+}
+
+void Engine::NotifyNodeChange(Node& node, NodeChange change) {
+    for (size_t i = 0; i < nodeListeners_.size(); ++i) {
+        nodeListeners_[i]->NodeChanged(node, change);
+    }
 }
 
 void Destroy(Node& node) {

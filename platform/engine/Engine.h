@@ -67,6 +67,11 @@ public:
     // for as long as the returned connection is kept.
     [[nodiscard]] Connection AddFrameHook(FrameStep step, std::function<void()> hook);
 
+    // Listeners of the changes to nodes in the world (see NodeChange); each must be removed before it goes.
+    void AddNodeListener(NodeListener& listener);
+    void RemoveNodeListener(NodeListener& listener);
+    void NotifyNodeChange(Node& node, NodeChange change);
+
     RoutineScheduler& Routines() { return *routines_; }
     DelayedCalls& Invokes() { return *invokes_; }
     SceneManager& Scenes() { return *scenes_; }
@@ -137,6 +142,7 @@ private:
     size_t deadComponents_ = 0;
 
     std::array<Signal<>, 4> hooks_; // by FrameStep
+    std::vector<NodeListener*> nodeListeners_;
 
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<DelayedCalls> invokes_;

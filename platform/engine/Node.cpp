@@ -26,6 +26,17 @@ void Node::SetActive(bool active) {
     }
     activeSelf_ = active;
     RefreshHierarchy();
+    if (parent_) {
+        parent_->NotifyChange(NodeChange::Children);
+    }
+}
+
+void Node::NotifyChange(NodeChange change) {
+    if (inWorld_) {
+        if (Engine* engine = Engine::CurrentOrNull()) {
+            engine->NotifyNodeChange(*this, change);
+        }
+    }
 }
 
 Node& Node::Root() {
@@ -72,6 +83,7 @@ void MoveWithin(std::vector<std::unique_ptr<Node>>& list, const Node* node, int 
 void Node::SetSiblingIndex(int index) {
     if (parent_) {
         MoveWithin(parent_->children_, this, index);
+        parent_->NotifyChange(NodeChange::Children);
     } else if (Engine* engine = Engine::CurrentOrNull(); engine && inWorld_) {
         MoveWithin(engine->roots_, this, index);
     }
@@ -133,8 +145,11 @@ Node& Node::InsertChild(std::unique_ptr<Node> child, size_t index) {
     child->parent_ = this;
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+    ref.rect_.Invalidate(true);
     ref.SetWorld(inWorld_);
     ref.RefreshHierarchy();
+    NotifyChange(NodeChange::Children);
+    ref.NotifyChange(NodeChange::Shape);
     return ref;
 }
 
@@ -145,7 +160,10 @@ std::unique_ptr<Node> Node::DetachFromParent() {
             std::find_if(siblings.begin(), siblings.end(), [&](const auto& entry) { return entry.get() == this; });
         std::unique_ptr<Node> self = std::move(*it);
         siblings.erase(it);
+        Node* parent = parent_;
         parent_ = nullptr;
+        rect_.Invalidate(true);
+        parent->NotifyChange(NodeChange::Children);
         return self;
     }
     if (inWorld_) {
@@ -202,6 +220,7 @@ void Node::AttachComponent(std::unique_ptr<Component> component) {
     component->node_ = this;
     components_.push_back(std::move(component));
     ref.SyncLifecycle();
+    NotifyChange(NodeChange::Content);
 }
 
 void Node::SetWorld(bool inWorld) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/MissingNode.h"
+#include "platform/engine/NodeChange.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Ref.h"
@@ -102,6 +103,11 @@ public:
 
     // Visits this node and its descendants in pre-order.
     template <class F> void ForEachInTree(F&& visit, bool includeInactive = true);
+
+    // Tells the engine's node listeners (the layout pass) of a change, when this node is in the world. The engine
+    // reports the changes of the hierarchy and of rectangles itself; widgets report a change of what they ask of
+    // a layout as Content.
+    void NotifyChange(NodeChange change);
 
     // Marked by DontDestroyOnLoad: the root survives scene loads.
     bool Persistent() const { return persistent_; }

@@ -3,7 +3,57 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
 
+#include <bit>
+
 namespace engine {
+namespace {
+
+// Bumped whenever the roots' parent space may have changed; every kept value from before is stale.
+uint32_t g_canvasEpoch = 1;
+
+// Bit for bit, as the layout compares its inputs: a setter that stores the same bits changes nothing.
+bool Same(Vec2 a, Vec2 b) {
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+bool Same(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+bool Same(Vec3 a, Vec3 b) {
+    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z);
+}
+
+} // namespace
+
+void RectTransform::CanvasChanged() {
+    ++g_canvasEpoch;
+}
+
+void RectTransform::Refresh() const {
+    if (canvasEpoch_ != g_canvasEpoch) {
+        canvasEpoch_ = g_canvasEpoch;
+        sizeKept_ = false;
+        worldKept_ = false;
+    }
+}
+
+void RectTransform::Invalidate(bool size) {
+    // A stale node has a stale subtree, so the walk ends where it meets one.
+    if (canvasEpoch_ != g_canvasEpoch || (!worldKept_ && (!size || !sizeKept_))) {
+        return;
+    }
+    worldKept_ = false;
+    if (size) {
+        sizeKept_ = false;
+    }
+    for (size_t i = 0; i < owner_.ChildCount(); ++i) {
+        owner_.Child(i)->Rect().Invalidate(size);
+    }
+}
+
+void RectTransform::Reshaped(bool size) {
+    Invalidate(size);
+    owner_.NotifyChange(NodeChange::Shape);
+}
 
 RectTransform::ParentSpace RectTransform::Parent() const {
     if (Node* parent = owner_.Parent()) {
@@ -15,12 +65,45 @@ RectTransform::ParentSpace RectTransform::Parent() const {
     return {canvas, {0, 0}};
 }
 
-RectTransform& RectTransform::Stretch() {
-    anchorMin_ = {0, 0};
-    anchorMax_ = {1, 1};
-    sizeDelta_ = {0, 0};
-    anchoredPosition_ = {0, 0};
+RectTransform& RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    bool same = Same(anchorMin_, min) && Same(anchorMax_, max);
+    anchorMin_ = min;
+    anchorMax_ = max;
+    if (!same) {
+        Reshaped(true);
+    }
     return *this;
+}
+
+template <class T> RectTransform& RectTransform::Store(T& field, T value, Effect effect) {
+    bool same = Same(field, value);
+    field = value;
+    if (!same) {
+        if (effect == Effect::Moves) {
+            Moved();
+        } else {
+            Reshaped(effect == Effect::Resizes);
+        }
+    }
+    return *this;
+}
+
+RectTransform& RectTransform::SetPivot(Vec2 v) {
+    return Store(pivot_, v, Effect::Reshapes);
+}
+
+RectTransform& RectTransform::SetAnchoredPosition(Vec2 v) {
+    return Store(anchoredPosition_, v, Effect::Moves);
+}
+
+RectTransform& RectTransform::SetSizeDelta(Vec2 v) {
+    return Store(sizeDelta_, v, Effect::Resizes);
+}
+
+RectTransform& RectTransform::Stretch() {
+    SetAnchors({0, 0}, {1, 1});
+    SetSizeDelta({0, 0});
+    return SetAnchoredPosition({0, 0});
 }
 
 Vec2 RectTransform::OffsetMin() const {
@@ -33,27 +116,28 @@ Vec2 RectTransform::OffsetMax() const {
 
 RectTransform& RectTransform::SetOffsetMin(Vec2 v) {
     Vec2 offset = v - OffsetMin();
-    sizeDelta_ -= offset;
-    anchoredPosition_ += Vec2::Scale(offset, Vec2{1 - pivot_.x, 1 - pivot_.y});
-    return *this;
+    SetSizeDelta(sizeDelta_ - offset);
+    return SetAnchoredPosition(anchoredPosition_ + Vec2::Scale(offset, Vec2{1 - pivot_.x, 1 - pivot_.y}));
 }
 
 RectTransform& RectTransform::SetOffsetMax(Vec2 v) {
     Vec2 offset = v - OffsetMax();
-    sizeDelta_ += offset;
-    anchoredPosition_ += Vec2::Scale(offset, pivot_);
-    return *this;
+    SetSizeDelta(sizeDelta_ + offset);
+    return SetAnchoredPosition(anchoredPosition_ + Vec2::Scale(offset, pivot_));
 }
 
 Vec2 RectTransform::Size() const {
-    Vec2 parentSize = Parent().size;
-    return Vec2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+    Refresh();
+    if (!sizeKept_) {
+        size_ = Vec2::Scale(Parent().size, anchorMax_ - anchorMin_) + sizeDelta_;
+        sizeKept_ = true;
+    }
+    return size_;
 }
 
 RectTransform& RectTransform::SetSize(Vec2 size) {
     Vec2 parentSize = Parent().size;
-    sizeDelta_ = size - Vec2::Scale(parentSize, anchorMax_ - anchorMin_);
-    return *this;
+    return SetSizeDelta(size - Vec2::Scale(parentSize, anchorMax_ - anchorMin_));
 }
 
 Rect RectTransform::LocalRect() const {
@@ -70,9 +154,20 @@ Vec3 RectTransform::LocalPosition() const {
 
 RectTransform& RectTransform::SetLocalPosition(Vec3 p) {
     Vec3 current = LocalPosition();
-    anchoredPosition_ += Vec2{p.x - current.x, p.y - current.y};
     localZ_ = p.z;
-    return *this;
+    return SetAnchoredPosition(anchoredPosition_ + Vec2{p.x - current.x, p.y - current.y});
+}
+
+RectTransform& RectTransform::SetLocalScale(Vec3 s) {
+    return Store(localScale_, s, Effect::Moves);
+}
+
+RectTransform& RectTransform::SetRotationZ(float degrees) {
+    return Store(rotationZ_, degrees, Effect::Moves);
+}
+
+RectTransform& RectTransform::SetRotationY(float degrees) {
+    return Store(rotationY_, degrees, Effect::Moves);
 }
 
 Affine2 RectTransform::LocalMatrix() const {
@@ -83,11 +178,17 @@ Affine2 RectTransform::LocalMatrix() const {
 }
 
 Affine2 RectTransform::LocalToWorld() const {
-    Affine2 local = LocalMatrix();
-    if (Node* parent = owner_.Parent()) {
-        return parent->Rect().LocalToWorld() * local;
+    Refresh();
+    if (!worldKept_) {
+        Affine2 local = LocalMatrix();
+        if (Node* parent = owner_.Parent()) {
+            world_ = parent->Rect().LocalToWorld() * local;
+        } else {
+            world_ = local;
+        }
+        worldKept_ = true;
     }
-    return local;
+    return world_;
 }
 
 Vec3 RectTransform::WorldPosition() const {
@@ -151,7 +252,7 @@ bool RectTransform::ContainsWorldPoint(Vec2 world) const {
     Affine2 m = LocalToWorld();
     // cos(90°) is not exactly 0 in floats, so a rect turned edge-on keeps a tiny determinant.
     if (std::abs(m.Determinant()) < 1e-9f) {
-        return false; // scaled to nothing (a card turned edge-on): nothing to hit
+        return false; // scaled to nothing (a picture turned edge-on): nothing to hit
     }
     return LocalRect().Contains(m.Inverse().Apply(world));
 }

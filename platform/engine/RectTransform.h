@@ -2,6 +2,8 @@
 
 #include "platform/engine/Math.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class Node;
@@ -10,6 +12,9 @@ class Node;
 // anchored position and a size delta, plus a local scale (a negative x mirrors), a z rotation and a rotation
 // about the vertical axis (drawn as an x scale of cos θ). Canvas space has y upwards and its origin at the
 // lower-left corner; "world" positions are canvas pixels. Every node owns exactly one.
+//
+// The size and the map to canvas space are kept between changes: a change marks them stale on the node and its
+// subtree, and the next read works them out again from the parent's.
 class RectTransform {
 public:
     explicit RectTransform(Node& owner) : owner_(owner) {}
@@ -23,31 +28,12 @@ public:
     Vec2 SizeDelta() const { return sizeDelta_; }
     // The setters return the transform, so a placement reads as one line:
     //     rect.SetAnchors({0, 1}, {0, 1}).SetPivot({0, 1}).SetAnchoredPosition({40, -40});
-    RectTransform& SetAnchorMin(Vec2 v) {
-        anchorMin_ = v;
-        return *this;
-    }
-    RectTransform& SetAnchorMax(Vec2 v) {
-        anchorMax_ = v;
-        return *this;
-    }
-    RectTransform& SetAnchors(Vec2 min, Vec2 max) {
-        anchorMin_ = min;
-        anchorMax_ = max;
-        return *this;
-    }
-    RectTransform& SetPivot(Vec2 v) {
-        pivot_ = v;
-        return *this;
-    }
-    RectTransform& SetAnchoredPosition(Vec2 v) {
-        anchoredPosition_ = v;
-        return *this;
-    }
-    RectTransform& SetSizeDelta(Vec2 v) {
-        sizeDelta_ = v;
-        return *this;
-    }
+    RectTransform& SetAnchorMin(Vec2 v) { return SetAnchors(v, anchorMax_); }
+    RectTransform& SetAnchorMax(Vec2 v) { return SetAnchors(anchorMin_, v); }
+    RectTransform& SetAnchors(Vec2 min, Vec2 max);
+    RectTransform& SetPivot(Vec2 v);
+    RectTransform& SetAnchoredPosition(Vec2 v);
+    RectTransform& SetSizeDelta(Vec2 v);
 
     // Fills the parent: anchors 0..1, no size delta, no offset.
     RectTransform& Stretch();
@@ -68,20 +54,11 @@ public:
     RectTransform& SetLocalPosition(Vec3 p);
 
     Vec3 LocalScale() const { return localScale_; }
-    RectTransform& SetLocalScale(Vec3 s) {
-        localScale_ = s;
-        return *this;
-    }
+    RectTransform& SetLocalScale(Vec3 s);
     float RotationZ() const { return rotationZ_; } // degrees, may go beyond 360
     float RotationY() const { return rotationY_; } // degrees, about the vertical axis
-    RectTransform& SetRotationZ(float degrees) {
-        rotationZ_ = degrees;
-        return *this;
-    }
-    RectTransform& SetRotationY(float degrees) {
-        rotationY_ = degrees;
-        return *this;
-    }
+    RectTransform& SetRotationZ(float degrees);
+    RectTransform& SetRotationY(float degrees);
 
     // Canvas-space position of the pivot, with the z of the local positions summed.
     Vec3 WorldPosition() const;
@@ -108,8 +85,22 @@ public:
     };
     ParentSpace Parent() const;
 
+    // Marks what every rectangle keeps as stale: the canvas changed, or the engine whose canvas the roots fill.
+    static void CanvasChanged();
+
 private:
+    friend class Engine;
+    friend class Node;
+
+    // What a stored value changes: where the node and its subtree are, its rectangle (a pivot), or its size too.
+    enum class Effect { Moves, Reshapes, Resizes };
+    template <class T> RectTransform& Store(T& field, T value, Effect effect);
     Affine2 LocalMatrix() const;
+    // Marks the kept values of this node and its subtree stale: the world maps, and with `size` the sizes too.
+    void Invalidate(bool size);
+    void Moved() { Invalidate(false); }
+    void Reshaped(bool size);
+    void Refresh() const;
 
     Node& owner_;
     Vec2 anchorMin_{0.5f, 0.5f};
@@ -121,6 +112,13 @@ private:
     Vec3 localScale_{1, 1, 1};
     float rotationZ_ = 0;
     float rotationY_ = 0;
+
+    // Kept values. A stale node has a stale subtree: a value is only worked out after its parent's.
+    mutable Vec2 size_;
+    mutable Affine2 world_;
+    mutable bool sizeKept_ = false;
+    mutable bool worldKept_ = false;
+    mutable uint32_t canvasEpoch_ = 0;
 };
 
 } // namespace engine

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace render {
 namespace {
@@ -107,20 +109,44 @@ TTF_Font* FontLibrary::Get(std::string_view face, bool bold, bool italic, int pi
     }
     auto key = std::make_tuple(file->path + "|" + std::to_string(file->syntheticStyle), pixels);
     if (auto it = fonts_.find(key); it != fonts_.end()) {
-        return it->second.get();
+        return it->second.font.get();
     }
     if (fonts_.size() >= kMaxOpenFonts) {
         fonts_.clear();
     }
-    FontPtr font(TTF_OpenFont(file->path.c_str(), pixels));
-    if (!font) {
+    OpenFont open{BytesOf(file->path), nullptr};
+    if (open.bytes) {
+        SDL_RWops* source = SDL_RWFromConstMem(open.bytes->data(), static_cast<int>(open.bytes->size()));
+        open.font.reset(source ? TTF_OpenFontRW(source, 1, pixels) : nullptr);
+    }
+    if (!open.font) {
         engine::Log::Error("Cannot open font " + file->path + ": " + TTF_GetError());
         return nullptr;
     }
-    TTF_SetFontStyle(font.get(), file->syntheticStyle);
-    TTF_Font* raw = font.get();
-    fonts_.emplace(std::move(key), std::move(font));
+    TTF_SetFontStyle(open.font.get(), file->syntheticStyle);
+    TTF_Font* raw = open.font.get();
+    fonts_.emplace(std::move(key), std::move(open));
     return raw;
+}
+
+std::shared_ptr<const std::vector<char>> FontLibrary::BytesOf(const std::string& path) {
+    if (auto it = bytes_.find(path); it != bytes_.end()) {
+        return it->second;
+    }
+    std::shared_ptr<const std::vector<char>> bytes;
+    std::ifstream file(path, std::ios::binary);
+    if (file) {
+        auto read =
+            std::make_shared<std::vector<char>>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        if (!file.bad() && !read->empty()) {
+            bytes = std::move(read);
+        }
+    }
+    if (!bytes) {
+        SDL_SetError("cannot read the file");
+    }
+    bytes_.emplace(path, bytes);
+    return bytes;
 }
 
 bool FontLibrary::HasAnyFont() {

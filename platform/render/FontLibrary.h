@@ -16,7 +16,8 @@ class SdlSystem;
 // The TrueType fonts of the renderer, found at run time: a face name ("DejaVuSans") is a file <face>.ttf, with
 // -Bold, -Oblique and -BoldOblique (or -Italic, -BoldItalic) beside it for the styles, searched in the given
 // folders in order. A face without a file falls back to DejaVuSans; a style without a file is made by SDL_ttf
-// from the regular one. Fonts are opened per pixel size on first use. Main thread only.
+// from the regular one. Each file is read into memory once and every pixel size is opened from those bytes, so
+// glyphs SDL_ttf loads again later come from memory, never from the disk. Main thread only.
 class FontLibrary {
 public:
     static constexpr const char* kDefaultFace = "DejaVuSans";
@@ -40,11 +41,19 @@ private:
     };
     const FaceFile* FileOf(std::string_view face, bool bold, bool italic);
     std::string FindFile(const std::string& stem) const;
+    std::shared_ptr<const std::vector<char>> BytesOf(const std::string& path);
+
+    // The bytes are declared first so that the font, which reads them, closes first.
+    struct OpenFont {
+        std::shared_ptr<const std::vector<char>> bytes;
+        FontPtr font;
+    };
 
     std::shared_ptr<SdlSystem> sdl_;
     std::vector<std::string> folders_;
     std::map<std::string, FaceFile, std::less<>> files_; // "face|bold|italic", empty path: none found
-    std::map<std::tuple<std::string, int>, FontPtr> fonts_;
+    std::map<std::string, std::shared_ptr<const std::vector<char>>, std::less<>> bytes_; // by path; null: unreadable
+    std::map<std::tuple<std::string, int>, OpenFont> fonts_;
     bool warnedMissing_ = false;
 };
 

@@ -2,11 +2,10 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
-#include "platform/render/CardFace.h"
 #include "platform/render/Painter.h"
 #include "platform/render/PlaceholderColor.h"
 #include "platform/render/SpriteLibrary.h"
-#include "platform/render/TextLayout.h"
+#include "platform/render/SpritePainters.h"
 #include "platform/render/TextTextures.h"
 #include "platform/ui/GraphicOrder.h"
 #include "platform/ui/Image.h"
@@ -50,13 +49,6 @@ engine::Rect Fitted(const engine::Rect& local, float pictureWidth, float picture
     return {local.x + (local.width - width) / 2, local.y + (local.height - height) / 2, width, height};
 }
 
-ui::FontSpec SpecOf(const ui::Text& text) {
-    ui::FontStyle style = text.GetFontStyle();
-    bool bold = style == ui::FontStyle::Bold || style == ui::FontStyle::BoldAndItalic;
-    bool italic = style == ui::FontStyle::Italic || style == ui::FontStyle::BoldAndItalic;
-    return {text.Font(), text.FontSize(), bold, italic};
-}
-
 constexpr std::string_view kLabelFont = "DejaVuSans";
 
 // Neither turned nor scaled: a text texture can be copied pixel for pixel, which keeps thin strokes (an
@@ -69,7 +61,35 @@ bool IsUpright(const engine::Affine2& localToCanvas) {
 
 } // namespace
 
+// A sprite painter's view of one image: its rectangle in its local space.
+class FrameDrawer::ImageCanvas final : public SpriteCanvas {
+public:
+    ImageCanvas(FrameDrawer& drawer, const engine::Affine2& localToCanvas, const engine::Rect& local,
+                const std::vector<UnitTriangle>& shape, engine::Color color)
+        : drawer_(drawer), localToCanvas_(localToCanvas), local_(local), shape_(shape), color_(color) {}
+
+    engine::Rect Area() const override { return local_; }
+    engine::Color ImageColor() const override { return color_; }
+    void FillShape(engine::Color color) override {
+        drawer_.painter_.Triangles(shape_, UnitOnto(localToCanvas_, local_), color);
+    }
+    void Line(const std::vector<engine::Vec2>& points, float thickness, engine::Color color) override {
+        drawer_.painter_.Line(points, thickness, localToCanvas_, color);
+    }
+    void Label(std::string_view text, const ui::FontSpec& font, engine::Color color, engine::Vec2 centre) override {
+        drawer_.DrawLabel(text, font, color, localToCanvas_, centre);
+    }
+
+private:
+    FrameDrawer& drawer_;
+    const engine::Affine2& localToCanvas_;
+    const engine::Rect& local_;
+    const std::vector<UnitTriangle>& shape_;
+    engine::Color color_;
+};
+
 void FrameDrawer::Draw(const engine::Engine& engine) {
+    canvasSize_ = engine.CanvasSize();
     for (const ui::GraphicEntry& entry : ui::CollectGraphics(engine)) {
         if (!entry.visible || entry.color.a <= 0 || !painter_.Clip(entry.clip)) {
             continue;
@@ -85,8 +105,23 @@ void FrameDrawer::Draw(const engine::Engine& engine) {
     painter_.Clip(std::nullopt);
 }
 
+// Whether an image's rectangle lies wholly outside the area its pixels may reach: the mask clip above it, or the
+// canvas. Pictures and fills stay inside their rectangle, so such an image would draw nothing.
+bool FrameDrawer::OutOfSight(const engine::RectTransform& rect, const std::optional<engine::Rect>& clip) const {
+    constexpr float kMargin = 1; // canvas units, for the rasteriser's rounding at the edges
+    engine::Rect world = rect.WorldRect();
+    engine::Rect sight = clip ? *clip : engine::Rect{0, 0, canvasSize_.x, canvasSize_.y};
+    return world.XMax() + kMargin < sight.x || world.x - kMargin > sight.XMax() || world.YMax() + kMargin < sight.y ||
+           world.y - kMargin > sight.YMax();
+}
+
 void FrameDrawer::DrawImage(const ui::Image& image, engine::Color color, const std::optional<engine::Rect>& clip) {
     const engine::RectTransform& rect = image.Rect();
+    const std::string& name = image.ActiveSpriteName();
+    const SpriteLibrary::Picture* picture = name.empty() ? nullptr : sprites_.Find(name);
+    if ((name.empty() || picture) && OutOfSight(rect, clip)) {
+        return;
+    }
     engine::Affine2 localToCanvas = rect.LocalToWorld();
     engine::Rect local = rect.LocalRect();
     bool filled = image.Type() == ui::ImageType::Filled;
@@ -98,12 +133,11 @@ void FrameDrawer::DrawImage(const ui::Image& image, engine::Color color, const s
         own = RoundedTriangles(local.Size(), image.CornerRadius());
     }
     const std::vector<UnitTriangle>& shape = filled || rounded ? own : UnitSquare();
-    const std::string& name = image.ActiveSpriteName();
     if (name.empty()) {
         painter_.Triangles(shape, UnitOnto(localToCanvas, local), color);
         return;
     }
-    if (const SpriteLibrary::Picture* picture = sprites_.Find(name)) {
+    if (picture) {
         engine::Rect area = image.PreserveAspect()
                                 ? Fitted(local, static_cast<float>(picture->width), static_cast<float>(picture->height))
                                 : local;
@@ -114,31 +148,11 @@ void FrameDrawer::DrawImage(const ui::Image& image, engine::Color color, const s
         }
         return;
     }
-    if (auto card = CardFace::FromSpriteName(name)) {
-        DrawCard(*card, localToCanvas, local, shape, color);
+    ImageCanvas canvas(*this, localToCanvas, local, shape, color);
+    if (spritePainters_.Paint(name, canvas)) {
         return;
     }
     DrawPlaceholder(name, image, UnitOnto(localToCanvas, local), shape, color, clip);
-}
-
-void FrameDrawer::DrawCard(const CardFace& card, const engine::Affine2& localToCanvas, const engine::Rect& local,
-                           const std::vector<UnitTriangle>& shape, engine::Color color) {
-    painter_.Triangles(shape, UnitOnto(localToCanvas, local), color);
-    float side = std::min(local.width, local.height);
-    std::vector<engine::Vec2> border{
-        local.Min(), {local.XMax(), local.y}, local.Max(), {local.x, local.YMax()}, local.Min()};
-    painter_.Line(border, std::max(1.0f, side * 0.02f), localToCanvas, Multiply({0.55f, 0.55f, 0.6f, 1}, color));
-
-    engine::Color ink = card.IsRed() ? engine::Color{0.8f, 0.08f, 0.1f, 1} : engine::Color{0.08f, 0.08f, 0.1f, 1};
-    ink.a *= color.a;
-    int corner = std::max(1, static_cast<int>(std::lround(local.height * 0.2f)));
-    int centre = std::max(1, static_cast<int>(std::lround(local.height * 0.42f)));
-    engine::Vec2 cornerAt{local.x + local.width * 0.2f, local.YMax() - local.height * 0.14f};
-    DrawLabel(card.RankLabel(), {kLabelFont, corner, true, false}, ink, localToCanvas, cornerAt);
-    DrawLabel(card.SuitSymbol(), {kLabelFont, corner, false, false}, ink, localToCanvas,
-              {cornerAt.x, cornerAt.y - local.height * 0.2f});
-    DrawLabel(card.SuitSymbol(), {kLabelFont, centre, false, false}, ink, localToCanvas,
-              {local.x + local.width * 0.55f, local.y + local.height * 0.38f});
 }
 
 void FrameDrawer::DrawPlaceholder(std::string_view name, const ui::Image& image, const engine::Affine2& unitToCanvas,
@@ -155,22 +169,20 @@ void FrameDrawer::DrawPlaceholder(std::string_view name, const ui::Image& image,
 }
 
 void FrameDrawer::DrawText(const ui::Text& text, engine::Color color) {
-    const std::vector<ui::TextRun>& runs = text.Runs();
-    if (runs.empty()) {
-        return;
-    }
     const engine::RectTransform& rect = text.Rect();
     engine::Rect local = rect.LocalRect();
-    ui::FontSpec base = SpecOf(text);
     float wrap = text.HorizontalOverflow() == ui::HorizontalWrapMode::Wrap ? std::max(local.width, 0.0f) : 0;
-    std::vector<TextLine> lines = LayOutText(runs, base, metrics_, wrap);
+    const std::vector<ui::TextLine>& lines = text.Lines(wrap);
+    if (lines.empty()) {
+        return;
+    }
 
     // Truncating drops the lines that do not fit below the first; the first always shows, so a rectangle a little
     // too low for its font still shows its text.
     float spacing = text.LineSpacing();
     size_t shown = 0;
     float total = 0;
-    for (const TextLine& line : lines) {
+    for (const ui::TextLine& line : lines) {
         float height = line.height * spacing;
         bool fits = total + height <= local.height + 0.5f;
         if (shown > 0 && !fits && text.VerticalOverflow() == ui::VerticalWrapMode::Truncate) {
@@ -180,15 +192,20 @@ void FrameDrawer::DrawText(const ui::Text& text, engine::Color color) {
         ++shown;
     }
 
+    const std::vector<ui::TextRun>& runs = text.Runs();
+    ui::FontSpec base = text.Spec();
+    float scale = painter_.CanvasScale();
+    TextTextures::Pieces& textures = texts_.Of(text, &lines, scale);
     engine::Affine2 localToCanvas = rect.LocalToWorld();
     engine::Color tint = text.TintColor();
     float top = local.YMax() - (local.height - total) * ui::FractionFromTop(text.Alignment());
+    size_t index = 0;
     for (size_t i = 0; i < shown; ++i) {
-        const TextLine& line = lines[i];
+        const ui::TextLine& line = lines[i];
         float left = local.x + (local.width - line.width) * ui::HorizontalFraction(text.Alignment());
-        for (const TextPiece& piece : line.pieces) {
+        for (const ui::TextPiece& piece : line.pieces) {
             const ui::TextRun& run = runs[piece.run];
-            ui::FontSpec font = SpecOfRun(run, base);
+            ui::FontSpec font = ui::SpecOfRun(run, base);
             // Runs of a smaller size sit on the bottom of the line, near enough to a shared baseline.
             float drop = line.height - metrics_.LineHeight(font);
             engine::Color drawn = color;
@@ -196,17 +213,20 @@ void FrameDrawer::DrawText(const ui::Text& text, engine::Color color) {
                 drawn = Multiply(*run.color, {tint.r, tint.g, tint.b, 1});
                 drawn.a = run.color->a * color.a;
             }
-            DrawPiece(piece.text, font, drawn, localToCanvas, {left + piece.x, top - drop});
+            TextTextures::Rendered rendered = textures.Piece(index++, piece.text, font, PixelsOf(font, scale));
+            DrawPiece(rendered, drawn, localToCanvas, {left + piece.x, top - drop});
         }
         top -= line.height * spacing;
     }
 }
 
-void FrameDrawer::DrawPiece(std::string_view text, const ui::FontSpec& font, engine::Color color,
+int FrameDrawer::PixelsOf(const ui::FontSpec& font, float canvasScale) {
+    return static_cast<int>(std::lround(static_cast<float>(font.size) * canvasScale));
+}
+
+void FrameDrawer::DrawPiece(const TextTextures::Rendered& rendered, engine::Color color,
                             const engine::Affine2& localToCanvas, engine::Vec2 topLeft) {
     float scale = painter_.CanvasScale();
-    int pixels = static_cast<int>(std::lround(static_cast<float>(font.size) * scale));
-    TextTextures::Rendered rendered = texts_.Get(text, font, pixels);
     if (!rendered.texture || scale <= 0) {
         return;
     }
@@ -223,7 +243,8 @@ void FrameDrawer::DrawLabel(std::string_view text, const ui::FontSpec& font, eng
                             const engine::Affine2& localToCanvas, engine::Vec2 centre) {
     float width = metrics_.Advance(text, font);
     float height = metrics_.LineHeight(font);
-    DrawPiece(text, font, color, localToCanvas, {centre.x - width / 2, centre.y + height / 2});
+    TextTextures::Rendered rendered = texts_.Get(text, font, PixelsOf(font, painter_.CanvasScale()));
+    DrawPiece(rendered, color, localToCanvas, {centre.x - width / 2, centre.y + height / 2});
 }
 
 void FrameDrawer::DrawPolyline(const ui::Polyline& line, engine::Color color) {

@@ -66,7 +66,16 @@ void Painter::Triangles(const std::vector<UnitTriangle>& triangles, const engine
     if (texture) {
         Tint(texture, engine::Color::White());
     }
+    // An opaque flat colour covers what is beneath exactly as blending it would, so it is copied without the
+    // per-pixel blend (the software rasteriser fills such rectangles as a block).
+    bool opaque = !texture && tint.a == 255;
+    if (opaque) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    }
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    if (opaque) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
 }
 
 void Painter::Copy(SDL_Texture* texture, engine::Vec2 canvasTopLeft, int width, int height, engine::Color color) {

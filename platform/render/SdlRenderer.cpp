@@ -12,6 +12,7 @@
 #include "platform/render/SdlInput.h"
 #include "platform/render/SdlSystem.h"
 #include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpritePainters.h"
 #include "platform/render/TextTextures.h"
 #include "platform/render/TtfFontMetrics.h"
 #include "platform/store/Device.h"
@@ -104,6 +105,10 @@ void SdlRenderer::Impl::OpenOffscreen(const SdlRendererOptions& options) {
     if (!renderer) {
         throw std::runtime_error(std::string("cannot draw even offscreen: ") + SDL_GetError());
     }
+    if (!options.rasterise) {
+        SDL_Rect nowhere{0, 0, 0, 0};
+        SDL_RenderSetViewport(renderer.get(), &nowhere);
+    }
 }
 
 // Everything that needs the renderer: pictures, text textures, the font metrics and sizes the widgets read, the
@@ -115,7 +120,7 @@ void SdlRenderer::Impl::Prepare() {
     sprites->RegisterFolderSizes();
     texts = std::make_unique<TextTextures>(renderer.get(), *fonts);
     painter = std::make_unique<Painter>(renderer.get());
-    drawer = std::make_unique<FrameDrawer>(*painter, *sprites, *texts, metrics);
+    drawer = std::make_unique<FrameDrawer>(*painter, *sprites, engine.Service<SpritePainters>(), *texts, metrics);
     if (fonts->HasAnyFont()) {
         engine.Service<ui::Fonts>().SetMetrics(std::make_unique<TtfFontMetrics>(fonts));
     }

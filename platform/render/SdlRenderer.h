@@ -17,6 +17,9 @@ struct SdlRendererOptions {
     int height = 720;
     // Draws onto a picture in memory even when a display exists.
     bool offscreen = false;
+    // Off: every drawing call of a frame is made but clipped away before it reaches a pixel (offscreen only), so a
+    // measurement can tell the drawing code's own time from the rasteriser's.
+    bool rasterise = true;
 };
 
 // Draws the engine's world with SDL2 at the engine's Draw step: in a resizable window when a display exists,

@@ -15,8 +15,8 @@ class Sprites;
 
 namespace render {
 
-// The pictures of the sprites, as textures of one SDL renderer. A sprite named "Cards/back" is the file
-// <sprites folder>/Cards/back.png, loaded with SDL_image the first time it is drawn and kept; pictures from
+// The pictures of the sprites, as textures of one SDL renderer. A sprite named "Icons/gold" is the file
+// <sprites folder>/Icons/gold.png, loaded with SDL_image the first time it is drawn and kept; pictures from
 // elsewhere (downloads) are added from their bytes under a name of their own. The pixel size of every picture
 // goes into the engine's sprite registry, for the files as soon as the folder is scanned. Main thread only.
 class SpriteLibrary {

@@ -16,8 +16,8 @@ class SequenceCore;
 // the sequence as on any tween. Its ease is linear unless set.
 //
 //     auto flight = tween::Sequence::Create();
-//     flight.Append(tween::DOAnchorPos(card, target, 0.5f)).Join(tween::DOScale(card, 0.8f, 0.5f));
-//     flight.AppendInterval(0.1f).AppendCallback([&] { Land(card); });
+//     flight.Append(tween::DOAnchorPos(chip, target, 0.5f)).Join(tween::DOScale(chip, 0.8f, 0.5f));
+//     flight.AppendInterval(0.1f).AppendCallback([&] { Land(chip); });
 class Sequence : public Tween {
 public:
     // An empty sequence of the current engine, playing.

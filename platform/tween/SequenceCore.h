@@ -49,7 +49,6 @@ private:
     std::vector<Item> items_; // sorted by position, stable for equal positions
     double lastPosition_ = 0;
     double cursor_ = -1; // the sequence time last shown; -1 before the start, so callbacks at 0 fire
-    uint64_t renderGeneration_ = 0;
 };
 
 } // namespace tween::detail

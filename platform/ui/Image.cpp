@@ -5,6 +5,21 @@
 
 namespace ui {
 
+// The sprite that is drawn is also the size the image asks of a layout.
+void Image::SetSprite(std::string name) {
+    if (name != sprite_) {
+        sprite_ = std::move(name);
+        LayoutInputChanged();
+    }
+}
+
+void Image::SetOverrideSprite(std::string name) {
+    if (name != overrideSprite_) {
+        overrideSprite_ = std::move(name);
+        LayoutInputChanged();
+    }
+}
+
 void Image::SetFillAmount(float amount) {
     fillAmount_ = engine::Clamp01(amount);
 }

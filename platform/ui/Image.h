@@ -18,9 +18,9 @@ public:
     explicit Image(std::string sprite) : sprite_(std::move(sprite)) {}
 
     const std::string& SpriteName() const { return sprite_; }
-    void SetSprite(std::string name) { sprite_ = std::move(name); }
+    void SetSprite(std::string name);
     const std::string& OverrideSpriteName() const { return overrideSprite_; }
-    void SetOverrideSprite(std::string name) { overrideSprite_ = std::move(name); }
+    void SetOverrideSprite(std::string name);
     // The sprite that is drawn: the override when set, else the sprite.
     const std::string& ActiveSpriteName() const { return overrideSprite_.empty() ? sprite_ : overrideSprite_; }
 

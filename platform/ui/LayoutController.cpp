@@ -4,9 +4,19 @@
 
 namespace ui {
 
+void LayoutController::SetDirty() {
+    dirty_ = true;
+    // One that is not running is looked at when it is enabled again.
+    if (IsActiveAndEnabled()) {
+        LayoutSystem::Current().Queue(*this);
+    }
+}
+
 void LayoutController::OnEnable() {
     dirty_ = true;
-    LayoutSystem::Current().Register(*this);
+    LayoutSystem& layout = LayoutSystem::Current();
+    layout.Register(*this);
+    layout.Queue(*this);
 }
 
 void LayoutController::OnDisable() {

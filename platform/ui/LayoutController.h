@@ -17,13 +17,13 @@ public:
     virtual void AppendInputs(LayoutInputs& inputs) const = 0;
 
     // Runs this controller in the next layout pass whatever its inputs.
-    void SetDirty() { dirty_ = true; }
+    void SetDirty();
 
 protected:
     LayoutController() = default;
     template <class T> void SetInput(T& field, T value) {
         field = value;
-        dirty_ = true;
+        SetDirty();
     }
     void OnEnable() override;
     void OnDisable() override;
@@ -32,6 +32,7 @@ private:
     friend class LayoutSystem;
     LayoutInputs lastInputs_;
     bool dirty_ = true;
+    bool queued_ = false; // waiting in the pass's queue
 };
 
 } // namespace ui

@@ -10,7 +10,7 @@ namespace ui {
 class LayoutElement : public engine::Component, public ILayoutElement {
 public:
     bool IgnoreLayout() const { return ignoreLayout_; }
-    void SetIgnoreLayout(bool on) { ignoreLayout_ = on; }
+    void SetIgnoreLayout(bool on) { Set(ignoreLayout_, on); }
 
     float MinWidth() const override { return minWidth_; }
     float MinHeight() const override { return minHeight_; }
@@ -20,15 +20,23 @@ public:
     float FlexibleHeight() const override { return flexibleHeight_; }
     int LayoutPriority() const override { return priority_; }
 
-    void SetMinWidth(float v) { minWidth_ = v; }
-    void SetMinHeight(float v) { minHeight_ = v; }
-    void SetPreferredWidth(float v) { preferredWidth_ = v; }
-    void SetPreferredHeight(float v) { preferredHeight_ = v; }
-    void SetFlexibleWidth(float v) { flexibleWidth_ = v; }
-    void SetFlexibleHeight(float v) { flexibleHeight_ = v; }
-    void SetLayoutPriority(int priority) { priority_ = priority; }
+    void SetMinWidth(float v) { Set(minWidth_, v); }
+    void SetMinHeight(float v) { Set(minHeight_, v); }
+    void SetPreferredWidth(float v) { Set(preferredWidth_, v); }
+    void SetPreferredHeight(float v) { Set(preferredHeight_, v); }
+    void SetFlexibleWidth(float v) { Set(flexibleWidth_, v); }
+    void SetFlexibleHeight(float v) { Set(flexibleHeight_, v); }
+    void SetLayoutPriority(int priority) { Set(priority_, priority); }
 
 private:
+    template <class T> void Set(T& field, T value) {
+        bool changed = field != value;
+        field = value;
+        if (changed) {
+            LayoutInputChanged();
+        }
+    }
+
     bool ignoreLayout_ = false;
     float minWidth_ = -1;
     float minHeight_ = -1;

@@ -34,9 +34,14 @@ void LayoutGroup::CalculateLayoutInputVertical() {
 }
 
 void LayoutGroup::SetTotals(int axis, float min, float preferred, float flexible) {
+    bool same = totalMin_[axis] == min && totalPreferred_[axis] == preferred && totalFlexible_[axis] == flexible;
     totalMin_[axis] = min;
     totalPreferred_[axis] = preferred;
     totalFlexible_[axis] = flexible;
+    // The totals are what the group asks of the layout above it.
+    if (!same) {
+        LayoutInputChanged();
+    }
 }
 
 float LayoutGroup::SizeOn(int axis) const {

@@ -2,8 +2,10 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/ILayoutElement.h"
 #include "platform/ui/LayoutController.h"
+#include "platform/ui/Sprites.h"
 
 #include <algorithm>
 
@@ -81,9 +83,12 @@ void Control(engine::Node& node, int axis, std::vector<LayoutController*>& ran) 
 
 LayoutSystem::LayoutSystem(engine::Engine& engine) : engine_(engine) {
     hook_ = engine_.AddFrameHook(engine::FrameStep::Layout, [this] { Run(); });
+    engine_.AddNodeListener(*this);
 }
 
-LayoutSystem::~LayoutSystem() = default;
+LayoutSystem::~LayoutSystem() {
+    engine_.RemoveNodeListener(*this);
+}
 
 LayoutSystem& LayoutSystem::Current() {
     return engine::Engine::Current().Service<LayoutSystem>();
@@ -100,6 +105,75 @@ void LayoutSystem::Register(LayoutController& controller) {
 
 void LayoutSystem::Unregister(LayoutController& controller) {
     std::erase_if(controllers_, [&](const auto& ref) { return !ref || ref.Get() == &controller; });
+}
+
+void LayoutSystem::Queue(LayoutController& controller) {
+    if (!controller.queued_) {
+        controller.queued_ = true;
+        queued_.emplace_back(controller);
+    }
+}
+
+void LayoutSystem::QueueControllersOf(engine::Node& node) {
+    if (!node.IsAlive()) {
+        return;
+    }
+    for (const auto& component : node.Components()) {
+        if (auto* controller = dynamic_cast<LayoutController*>(component.get())) {
+            if (controller->IsActiveAndEnabled()) {
+                Queue(*controller);
+            }
+        }
+    }
+}
+
+void LayoutSystem::Touch(engine::Node& node) {
+    QueueControllersOf(node);
+    if (engine::Node* parent = node.Parent()) {
+        QueueControllersOf(*parent);
+    }
+}
+
+void LayoutSystem::TouchShape(engine::Node& node) {
+    Touch(node);
+    for (size_t i = 0; i < node.ChildCount(); ++i) {
+        engine::Node& child = *node.Child(i);
+        const engine::RectTransform& rect = child.Rect();
+        if (rect.AnchorMin().x != rect.AnchorMax().x || rect.AnchorMin().y != rect.AnchorMax().y) {
+            TouchShape(child);
+        }
+    }
+}
+
+void LayoutSystem::NodeChanged(engine::Node& node, engine::NodeChange change) {
+    switch (change) {
+    case engine::NodeChange::Shape:
+        TouchShape(node);
+        break;
+    case engine::NodeChange::Children:
+        QueueControllersOf(node);
+        break;
+    case engine::NodeChange::Content:
+        Touch(node);
+        break;
+    }
+}
+
+void LayoutSystem::QueueAllOnSharedChanges() {
+    uint64_t fonts = engine_.Service<Fonts>().Generation();
+    uint64_t sprites = engine_.Service<Sprites>().Generation();
+    engine::Vec2 canvas = engine_.CanvasSize();
+    if (fonts == fontsGeneration_ && sprites == spritesGeneration_ && canvas == canvasSize_) {
+        return;
+    }
+    fontsGeneration_ = fonts;
+    spritesGeneration_ = sprites;
+    canvasSize_ = canvas;
+    for (const auto& ref : controllers_) {
+        if (LayoutController* controller = ref.Get()) {
+            Queue(*controller);
+        }
+    }
 }
 
 engine::Node& LayoutSystem::LayoutRootOf(engine::Node& node) {
@@ -129,14 +203,21 @@ void LayoutSystem::Rebuild(engine::Node& root) {
 
 void LayoutSystem::Run() {
     std::erase_if(controllers_, [](const auto& ref) { return !ref; });
+    QueueAllOnSharedChanges();
     LayoutInputs now;
-    for (int round = 0; round < kMaxRoundsPerPass; ++round) {
+    std::vector<engine::Ref<LayoutController>> looking;
+    for (int round = 0; round < kMaxRoundsPerPass && !queued_.empty(); ++round) {
+        // What the rebuilds below change is queued afresh, for the next round (or the next frame, past the last).
+        looking.swap(queued_);
+        queued_.clear();
         std::vector<engine::Node*> roots;
-        // By index rather than over a copy made each frame: the scan runs no game code, and a controller
-        // registered meanwhile is simply read as well.
-        for (size_t i = 0; i < controllers_.size(); ++i) {
-            LayoutController* controller = controllers_[i].Get();
-            if (!controller || !controller->IsActiveAndEnabled()) {
+        for (const auto& ref : looking) {
+            LayoutController* controller = ref.Get();
+            if (!controller) {
+                continue;
+            }
+            controller->queued_ = false;
+            if (!controller->IsActiveAndEnabled()) {
                 continue;
             }
             now.Clear();
@@ -148,9 +229,7 @@ void LayoutSystem::Run() {
                 }
             }
         }
-        if (roots.empty()) {
-            return;
-        }
+        looking.clear();
         // Outer layouts first: inner ones then read their final sizes.
         std::stable_sort(roots.begin(), roots.end(),
                          [](const engine::Node* a, const engine::Node* b) { return Depth(*a) < Depth(*b); });

@@ -5,7 +5,11 @@
 namespace ui {
 
 void Sprites::Register(std::string name, engine::Vec2 pixelSize) {
-    sizes_[std::move(name)] = pixelSize;
+    auto [it, added] = sizes_.try_emplace(std::move(name), pixelSize);
+    if (added || !(it->second == pixelSize)) {
+        it->second = pixelSize;
+        ++generation_;
+    }
 }
 
 std::optional<engine::Vec2> Sprites::SizeOf(std::string_view name) const {

@@ -3,6 +3,7 @@
 #include "platform/engine/Math.h"
 #include "platform/ui/Sprite.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,12 +24,15 @@ public:
     void Register(std::string name, engine::Vec2 pixelSize);
     void Register(const Sprite& sprite) { Register(sprite.name, sprite.size); }
     std::optional<engine::Vec2> SizeOf(std::string_view name) const;
+    // Changes whenever a size is registered or changed, so that what was laid out from the sizes is done again.
+    uint64_t Generation() const { return generation_; }
 
     // The registry of the current engine.
     static Sprites& Current();
 
 private:
     std::map<std::string, engine::Vec2, std::less<>> sizes_;
+    uint64_t generation_ = 1;
 };
 
 } // namespace ui

@@ -3,7 +3,6 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/RichText.h"
-#include "platform/ui/TextMeasure.h"
 
 namespace ui {
 
@@ -31,8 +30,10 @@ void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
 
 void Text::Changed() {
     runsValid_ = false;
-    measured_ = false;
-    wrappedFor_ = -1;
+    unwrapped_.wrap = -1;
+    wrapped_.wrap = -1;
+    ++linesVersion_;
+    LayoutInputChanged();
 }
 
 const std::vector<TextRun>& Text::Runs() const {
@@ -66,45 +67,53 @@ engine::Color Text::RunColor(const TextRun& run) const {
     return run.color->WithAlpha(run.color->a * own.a);
 }
 
-namespace {
-FontSpec SpecOf(const std::string& font, int size, ui::FontStyle style) {
-    bool bold = style == ui::FontStyle::Bold || style == ui::FontStyle::BoldAndItalic;
-    bool italic = style == ui::FontStyle::Italic || style == ui::FontStyle::BoldAndItalic;
-    return FontSpec{font, size, bold, italic};
+FontSpec Text::Spec() const {
+    bool bold = fontStyle_ == ui::FontStyle::Bold || fontStyle_ == ui::FontStyle::BoldAndItalic;
+    bool italic = fontStyle_ == ui::FontStyle::Italic || fontStyle_ == ui::FontStyle::BoldAndItalic;
+    return FontSpec{font_, fontSize_, bold, italic};
 }
-} // namespace
 
-void Text::Measure() const {
+void Text::LayOut(LaidOut& into, float wrapWidth) const {
     const Fonts& fonts = Fonts::Current();
-    if (measured_ && measuredFonts_ == fonts.Generation()) {
-        return;
+    into.lines = LayOutText(Runs(), Spec(), fonts.Metrics(), wrapWidth);
+    into.extent = ExtentOf(into.lines, 1);
+    into.wrap = wrapWidth;
+    into.fonts = fonts.Generation();
+    ++linesVersion_;
+}
+
+const Text::LaidOut& Text::Unwrapped() const {
+    if (unwrapped_.wrap < 0 || unwrapped_.fonts != Fonts::Current().Generation()) {
+        LayOut(unwrapped_, 0);
     }
-    TextExtent extent = MeasureText(Runs(), SpecOf(font_, fontSize_, fontStyle_), fonts.Metrics(), 0, lineSpacing_);
-    preferredWidth_ = extent.width;
-    unwrappedHeight_ = extent.height;
-    wrappedFor_ = -1;
-    measuredFonts_ = fonts.Generation();
-    measured_ = true;
+    return unwrapped_;
+}
+
+// Lines that fit unwrapped are the same at any width at least as wide (a wrap only happens past the width), so
+// they serve every such width.
+const Text::LaidOut& Text::LaidOutAt(float wrapWidth) const {
+    const LaidOut& unwrapped = Unwrapped();
+    if (wrapWidth <= 0 || wrapWidth >= unwrapped.extent.width) {
+        return unwrapped;
+    }
+    if (wrapped_.wrap != wrapWidth || wrapped_.fonts != unwrapped.fonts) {
+        LayOut(wrapped_, wrapWidth);
+    }
+    return wrapped_;
+}
+
+const std::vector<TextLine>& Text::Lines(float wrapWidth) const {
+    return LaidOutAt(wrapWidth).lines;
 }
 
 float Text::PreferredWidth() const {
-    Measure();
-    return preferredWidth_;
+    return Unwrapped().extent.width;
 }
 
+// Wraps at the current width when wrapping is on.
 float Text::PreferredHeight() const {
-    Measure();
-    float width = Rect().Size().x;
-    if (horizontalOverflow_ != HorizontalWrapMode::Wrap || width <= 0 || width >= preferredWidth_) {
-        return unwrappedHeight_;
-    }
-    if (wrappedFor_ != width) {
-        const Fonts& fonts = Fonts::Current();
-        wrappedHeight_ =
-            MeasureText(Runs(), SpecOf(font_, fontSize_, fontStyle_), fonts.Metrics(), width, lineSpacing_).height;
-        wrappedFor_ = width;
-    }
-    return wrappedHeight_;
+    float width = horizontalOverflow_ == HorizontalWrapMode::Wrap ? Rect().Size().x : 0;
+    return LaidOutAt(width).extent.height * lineSpacing_;
 }
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ILayoutElement.h"
 #include "platform/ui/TextAnchor.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/TextRun.h"
 
 #include <cstdint>
@@ -50,6 +51,17 @@ public:
     std::string PlainText() const;
     // A run's colour as drawn: its markup colour, with this text's alpha, else this text's colour.
     engine::Color RunColor(const TextRun& run) const;
+    // The font, size and style of the text itself (runs may set their own on top).
+    FontSpec Spec() const;
+
+    // The lines as drawn at a wrap width (0: no wrapping), in the installed font metrics. They are kept on the text
+    // until its text, font, size or style, the width or the metrics change; the preferred sizes are theirs.
+    const std::vector<TextLine>& Lines(float wrapWidth) const;
+    // Changes whenever the lines are laid out again, so that what is drawn from them can be kept until then.
+    uint64_t LinesVersion() const { return linesVersion_; }
+    // Where the renderer keeps the textures of this text's pieces: a number of its own making, 0 until drawn.
+    uint64_t RenderHandle() const { return renderHandle_; }
+    void SetRenderHandle(uint64_t handle) const { renderHandle_ = handle; }
 
     float MinWidth() const override { return 0; }
     float PreferredWidth() const override;
@@ -63,8 +75,17 @@ private:
             Changed();
         }
     }
+    struct LaidOut {
+        std::vector<TextLine> lines;
+        TextExtent extent;  // at a line spacing of 1
+        float wrap = -1;    // the wrap width laid out at; -1 before the first layout
+        uint64_t fonts = 0; // the font metrics' generation laid out with
+    };
+
     void Changed();
-    void Measure() const;
+    const LaidOut& Unwrapped() const;
+    const LaidOut& LaidOutAt(float wrapWidth) const;
+    void LayOut(LaidOut& into, float wrapWidth) const;
 
     std::string text_;
     std::string font_ = "DejaVuSans";
@@ -78,12 +99,10 @@ private:
 
     mutable std::vector<TextRun> runs_;
     mutable bool runsValid_ = false;
-    mutable bool measured_ = false;
-    mutable uint64_t measuredFonts_ = 0; // the font metrics' generation the sizes were measured with
-    mutable float preferredWidth_ = 0;
-    mutable float unwrappedHeight_ = 0;
-    mutable float wrappedFor_ = -1; // the width the wrapped height was measured at
-    mutable float wrappedHeight_ = 0;
+    mutable LaidOut unwrapped_;
+    mutable LaidOut wrapped_;
+    mutable uint64_t linesVersion_ = 0;
+    mutable uint64_t renderHandle_ = 0;
 };
 
 } // namespace ui

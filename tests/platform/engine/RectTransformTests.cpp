@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 using engine::Node;
+using engine::Rect;
 using engine::Vec2;
 
 namespace {
@@ -55,6 +56,64 @@ TEST_F(RectTransformTests, SettersChainOnOneLine) {
     EXPECT_EQ(badge.Rect().WorldRect(), (engine::Rect{40, 980, 120, 60}));
     badge.Rect().Stretch().SetOffsetMin({10, 10}).SetOffsetMax({-10, -10});
     EXPECT_EQ(badge.Rect().Size(), (Vec2{1900, 1060}));
+}
+
+// Sizes and world maps are kept between changes; every change above a node must reach what it keeps.
+class RectTransformKeptValuesTests : public testing::Test {
+protected:
+    engine::TestDriver driver;
+    Node& root = Stretched(driver.GetEngine().CreateRoot("Canvas"));
+    Node& panel = Sized(root.CreateChild("Panel"), {400, 200});
+    Node& fill = Stretched(panel.CreateChild("Fill"));
+    Node& dot = Sized(fill.CreateChild("Dot"), {10, 10});
+
+    static Node& Stretched(Node& node) {
+        node.Rect().Stretch();
+        return node;
+    }
+    static Node& Sized(Node& node, Vec2 size) {
+        node.Rect().SetSizeDelta(size);
+        return node;
+    }
+    void SetUp() override {
+        // Read once, so that every value below is a kept one.
+        ASSERT_EQ(dot.Rect().WorldRect(), (Rect{955, 535, 10, 10}));
+        ASSERT_EQ(fill.Rect().Size(), (Vec2{400, 200}));
+    }
+};
+
+TEST_F(RectTransformKeptValuesTests, AMoveScaleOrTurnAboveMovesWhatIsBelow) {
+    panel.Rect().SetAnchoredPosition({100, 50});
+    EXPECT_EQ(dot.Rect().WorldRect(), (Rect{1055, 585, 10, 10}));
+    panel.Rect().SetLocalScale({2, 2, 1});
+    EXPECT_EQ(dot.Rect().WorldRect(), (Rect{1050, 580, 20, 20}));
+    panel.Rect().SetRotationZ(180);
+    EXPECT_NEAR(dot.Rect().WorldPosition().x, 1060, 1e-3);
+    panel.Rect().SetPivot({0, 0}); // the panel now reaches from its place up and right, turned and doubled
+    EXPECT_NEAR(dot.Rect().WorldPosition().x, 1060 - 2 * 200, 1e-3);
+    EXPECT_NEAR(dot.Rect().WorldPosition().y, 590 - 2 * 100, 1e-3);
+}
+
+TEST_F(RectTransformKeptValuesTests, AResizeAboveResizesWhatStretchesBelow) {
+    panel.Rect().SetSizeDelta({600, 300});
+    EXPECT_EQ(fill.Rect().Size(), (Vec2{600, 300}));
+    panel.Rect().SetAnchors({0, 0}, {1, 1}); // now 1920 + 600 by 1080 + 300
+    EXPECT_EQ(fill.Rect().Size(), (Vec2{2520, 1380}));
+    EXPECT_EQ(dot.Rect().Size(), (Vec2{10, 10}));
+}
+
+TEST_F(RectTransformKeptValuesTests, AReparentOrACanvasChangeReachesTheSubtree) {
+    Node& other = Sized(root.CreateChild("Other"), {100, 100});
+    other.Rect().SetAnchoredPosition({-500, 0});
+    fill.SetParent(&other, false);
+    EXPECT_EQ(fill.Rect().Size(), (Vec2{100, 100}));
+    EXPECT_EQ(dot.Rect().WorldRect(), (Rect{455, 535, 10, 10}));
+
+    driver.GetEngine().SetScreenSize({960, 540}); // the canvas stays 1920 × 1080 at half the scale
+    driver.GetEngine().SetMatchWidthOrHeight(1);
+    driver.GetEngine().SetScreenSize({1080, 1080}); // matched on the height: 1080 × 1080 canvas units
+    EXPECT_EQ(root.Rect().Size(), (Vec2{1080, 1080}));
+    EXPECT_EQ(dot.Rect().WorldRect(), (Rect{35, 535, 10, 10}));
 }
 
 } // namespace

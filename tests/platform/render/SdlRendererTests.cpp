@@ -2,6 +2,7 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/PlaceholderColor.h"
 #include "platform/render/SdlSystem.h"
+#include "platform/render/SpritePainters.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Fonts.h"
@@ -29,6 +30,11 @@ constexpr Vec2 kCentre{960, 540};
 bool IsWhite(Rgba p) {
     return p.r > 235 && p.g > 235 && p.b > 235;
 }
+Rgba Opaque(engine::Color color) {
+    return {static_cast<int>(color.r * 255 + 0.5f), static_cast<int>(color.g * 255 + 0.5f),
+            static_cast<int>(color.b * 255 + 0.5f), 255};
+}
+
 bool IsRed(Rgba p) {
     return p.r > 150 && p.g < 90 && p.b < 90;
 }
@@ -103,6 +109,48 @@ TEST_F(SdlRendererTests, TheDejaVuFontHasEveryPrecomposedVietnameseLetter) {
     }
 }
 
+// Each font file is read once: sizes opened later, and glyphs loaded later, come from memory.
+TEST_F(SdlRendererTests, AFontKeepsDrawingAfterItsFileIsGone) {
+    std::filesystem::path system = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    ASSERT_TRUE(std::filesystem::exists(system)) << "fonts-dejavu-core is not installed";
+    std::filesystem::path folder = assets.Path() / "Fonts";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(system, folder / "DejaVuSans.ttf");
+    auto sdl = render::SdlSystem::Start(false);
+    render::FontLibrary fonts(sdl, {folder.string()});
+    ASSERT_NE(fonts.Get("DejaVuSans", false, false, 20), nullptr);
+
+    std::filesystem::remove(folder / "DejaVuSans.ttf");
+    TTF_Font* larger = fonts.Get("DejaVuSans", false, false, 31);
+    ASSERT_NE(larger, nullptr);
+    render::SurfacePtr drawn(TTF_RenderUTF8_Blended(larger, "Bấm vào đây, Việt Nam", SDL_Color{255, 255, 255, 255}));
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_GT(drawn->w, 200);
+}
+
+TEST_F(SdlRendererTests, ATextIsDrawnAgainWhenItsTextOrWidthChanges) {
+    Open();
+    ui::Text& text = AddText("Xin", kCentre, {900, 240});
+    Rect line{kCentre.x - 450, kCentre.y - 30, 900, 60};
+    auto ink = [](Rgba p) { return !IsBackground(p); };
+    int few = Frame()->Count(line, ink);
+
+    text.SetText("Xin chào các bạn");
+    int more = Frame()->Count(line, ink);
+    EXPECT_GT(more, few * 3);
+
+    text.Rect().SetSizeDelta({300, 240}); // wraps: the lines stand above and below the middle, inside the column
+    auto wrapped = Frame();
+    EXPECT_GT(wrapped->Count({kCentre.x - 150, kCentre.y + 10, 300, 80}, ink), 100);
+    EXPECT_GT(wrapped->Count({kCentre.x - 150, kCentre.y - 90, 300, 80}, ink), 100);
+    EXPECT_EQ(wrapped->Count({0, 0, kCentre.x - 160, 1080}, ink), 0);
+
+    text.GetNode().SetActive(false);
+    EXPECT_EQ(Frame()->Count(line, ink), 0);
+    text.GetNode().SetActive(true);
+    EXPECT_EQ(Frame()->Count(line, ink), wrapped->Count(line, ink));
+}
+
 TEST_F(SdlRendererTests, SpriteWithAPictureShowsItAndItsSizeIsKnownBeforeItIsDrawn) {
     WritePicture(assets.Path() / "Sprites" / "Chips" / "Red.png", 40, 20, {220, 30, 30, 255});
     Open();
@@ -124,9 +172,7 @@ TEST_F(SdlRendererTests, SpriteWithoutAPictureIsAPlaceholderInTheColourOfItsName
     plain.SetColor(engine::Color::Rgba8(10, 200, 90));
     auto shot = Frame();
 
-    engine::Color expected = render::PlaceholderColor("avatar_frame_gold");
-    Rgba colour{static_cast<int>(expected.r * 255 + 0.5f), static_cast<int>(expected.g * 255 + 0.5f),
-                static_cast<int>(expected.b * 255 + 0.5f), 255};
+    Rgba colour = Opaque(render::PlaceholderColor("avatar_frame_gold"));
     EXPECT_TRUE(shot->At({kCentre.x - 180, kCentre.y + 130}).Near(colour));
     // the name is written on it
     EXPECT_GT(shot->Count({kCentre.x - 150, kCentre.y - 15, 300, 30}, [&](Rgba p) { return p.r > colour.r + 40; }), 20);
@@ -147,19 +193,25 @@ TEST_F(SdlRendererTests, MaskedChildIsNotDrawnOutsideItsMask) {
     EXPECT_TRUE(IsBackground(shot->At({kCentre.x, kCentre.y + 250})));
 }
 
-TEST_F(SdlRendererTests, CardSpritesAreDrawnAsCardFaces) {
+TEST_F(SdlRendererTests, ARegisteredPainterDrawsTheSpritesItTakes) {
+    // Draws "dot_…" sprites as a red square with a black line across; leaves every other name alone.
+    driver.GetEngine().Service<render::SpritePainters>().Add([](std::string_view name, render::SpriteCanvas& canvas) {
+        if (name.substr(0, 4) != "dot_") {
+            return false;
+        }
+        engine::Rect area = canvas.Area();
+        canvas.FillShape({1, 0, 0, canvas.ImageColor().a});
+        canvas.Line({{area.x, 0}, {area.XMax(), 0}}, 20, engine::Color::Black());
+        return true;
+    });
     Open();
-    Place(canvas, "AceOfHearts", {600, 540}, {200, 280}).AddComponent<ui::Image>("card_39");
-    Place(canvas, "AceOfSpades", {1300, 540}, {200, 280}).AddComponent<ui::Image>("card_0");
+    Place(canvas, "Dot", {600, 540}, {200, 200}).AddComponent<ui::Image>("dot_1");
+    Place(canvas, "Other", {1300, 540}, {200, 200}).AddComponent<ui::Image>("other_1");
     auto shot = Frame();
 
-    Rect hearts{500, 400, 200, 280};
-    Rect spades{1200, 400, 200, 280};
-    EXPECT_GT(shot->Count(hearts, IsWhite), 200 * 280 / 4 / 2);
-    EXPECT_GT(shot->Count(hearts, IsRed), 300);
-    EXPECT_EQ(shot->Count(hearts, IsDark), 0);
-    EXPECT_GT(shot->Count(spades, IsDark), 300);
-    EXPECT_EQ(shot->Count(spades, IsRed), 0);
+    EXPECT_TRUE(IsRed(shot->At({600, 600})));
+    EXPECT_TRUE(IsDark(shot->At({600, 540})));
+    EXPECT_TRUE(shot->At({1250, 600}).Near(Opaque(render::PlaceholderColor("other_1")))); // a placeholder
 }
 
 TEST_F(SdlRendererTests, TransformsAndFillsChangeWhatIsCovered) {

@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
@@ -23,6 +24,20 @@ protected:
         Node& node = panel.CreateChild(name);
         node.Rect().SetSizeDelta(size);
         return node;
+    }
+    // A list content across the panel's top: a column that sizes its rows' heights and widths and fits its own
+    // height to them.
+    Node& FittedColumn(const std::string& name) {
+        Node& column = panel.CreateChild(name);
+        column.Rect().SetAnchors({0, 1}, {1, 1});
+        column.Rect().SetPivot({0.5f, 1});
+        column.Rect().SetSizeDelta({0, 0});
+        auto& group = column.AddComponent<ui::VerticalLayoutGroup>();
+        group.SetChildControlHeight(true);
+        group.SetChildControlWidth(true);
+        group.SetChildForceExpandWidth(true);
+        column.AddComponent<ui::ContentSizeFitter>().SetVerticalFit(ui::FitMode::PreferredSize);
+        return column;
     }
     // The upper-left corner of a node in canvas units.
     static Vec2 TopLeft(const Node& node) {
@@ -107,16 +122,8 @@ TEST_F(LayoutTests, GridFillsRowsOfFixedColumnCount) {
 }
 
 TEST_F(LayoutTests, ContentSizeFitterFollowsTheTextAndTheGroupBelowIt) {
-    // A list content: a column of rows that fits its height to them, each row a text fitted to its lines.
-    Node& content = panel.CreateChild("Content");
-    content.Rect().SetAnchors({0, 1}, {1, 1});
-    content.Rect().SetPivot({0.5f, 1});
-    content.Rect().SetSizeDelta({0, 0});
-    auto& column = content.AddComponent<ui::VerticalLayoutGroup>();
-    column.SetChildControlHeight(true);
-    column.SetChildControlWidth(true);
-    column.SetChildForceExpandWidth(true);
-    content.AddComponent<ui::ContentSizeFitter>().SetVerticalFit(ui::FitMode::PreferredSize);
+    // Each row a text fitted to its lines.
+    Node& content = FittedColumn("Content");
     Node& row = content.CreateChild("Row");
     auto& text = row.AddComponent<ui::Text>("một");
     text.SetFontSize(20); // 24 per line
@@ -167,6 +174,114 @@ TEST_F(LayoutTests, ImagesAskForTheirSpriteSize) {
     driver.Frames(1);
     EXPECT_FLOAT_EQ(panel.Rect().Size().x, 64);
     EXPECT_FLOAT_EQ(panel.Rect().Size().y, 600);
+}
+
+// The pass looks only at layouts a change reached: each change below must reach the layouts that read it.
+
+TEST_F(LayoutTests, AResizeAboveReachesAStretchedGroupBelow) {
+    Node& inner = panel.CreateChild("Inner");
+    inner.Rect().Stretch();
+    auto& row = inner.AddComponent<ui::HorizontalLayoutGroup>();
+    row.SetChildControlWidth(true);
+    row.SetChildForceExpandWidth(true);
+    Node& a = inner.CreateChild("A");
+    Node& b = inner.CreateChild("B");
+    driver.Frames(1);
+    EXPECT_FLOAT_EQ(a.Rect().Size().x, 300);
+
+    panel.Rect().SetSizeDelta({800, 600});
+    driver.Frames(1);
+    EXPECT_FLOAT_EQ(a.Rect().Size().x, 400);
+    EXPECT_EQ(TopLeft(b), Vec2(400, 900));
+
+    driver.GetEngine().SetScreenSize({960, 1080}); // the canvas: 1920 wide at half the scale, 2160 tall
+    panel.Rect().SetAnchors({0, 0}, {0.5f, 1});
+    panel.Rect().SetSizeDelta({0, 0});
+    driver.Frames(1);
+    EXPECT_FLOAT_EQ(a.Rect().Size().x, 480);
+}
+
+TEST_F(LayoutTests, AMovedChildLeavesOneGroupAndJoinsAnother) {
+    panel.AddComponent<ui::VerticalLayoutGroup>();
+    Node& a = Child("A", {100, 50});
+    Node& b = Child("B", {100, 50});
+    Node& other = Area(canvas, "Other", {1400, 600}, {300, 300});
+    other.AddComponent<ui::VerticalLayoutGroup>();
+    Node& c = other.CreateChild("C");
+    c.Rect().SetSizeDelta({100, 80});
+    driver.Frames(1);
+
+    a.SetParent(&other, false);
+    driver.Frames(1);
+    EXPECT_EQ(TopLeft(b), Vec2(100, 900));
+    EXPECT_EQ(TopLeft(a), Vec2(1250, 750 - 80));
+
+    a.SetAsFirstSibling();
+    driver.Frames(1);
+    EXPECT_EQ(TopLeft(a), Vec2(1250, 750));
+    EXPECT_EQ(TopLeft(c), Vec2(1250, 700));
+}
+
+TEST_F(LayoutTests, AGroupShownAgainPlacesWhatChangedWhileItWasHidden) {
+    panel.AddComponent<ui::VerticalLayoutGroup>();
+    Node& a = Child("A", {100, 50});
+    driver.Frames(1);
+    panel.SetActive(false);
+    Node& b = Child("B", {100, 30});
+    a.Rect().SetSizeDelta({100, 70});
+    driver.Frames(1);
+    panel.SetActive(true);
+    driver.Frames(1);
+    EXPECT_EQ(TopLeft(b), Vec2(100, 830));
+
+    // A component that starts asking for a size is a change too.
+    b.AddComponent<ui::LayoutElement>().SetIgnoreLayout(true);
+    b.Rect().SetAnchoredPosition({0, 0});
+    Node& c = Child("C", {100, 10});
+    driver.Frames(1);
+    EXPECT_EQ(TopLeft(c), Vec2(100, 830));
+    b.GetComponent<ui::LayoutElement>()->SetEnabled(false);
+    driver.Frames(1);
+    EXPECT_EQ(TopLeft(c), Vec2(100, 800));
+}
+
+TEST_F(LayoutTests, AFitterFollowsItsTextsSizeFontAndMetrics) {
+    Node& label = Child("Label", {10, 10});
+    auto& fitter = label.AddComponent<ui::ContentSizeFitter>();
+    fitter.SetHorizontalFit(ui::FitMode::PreferredSize);
+    fitter.SetVerticalFit(ui::FitMode::PreferredSize);
+    auto& text = label.AddComponent<ui::Text>("abc");
+    text.SetFontSize(20);
+    driver.Frames(1);
+    EXPECT_EQ(label.Rect().Size(), Vec2(33, 24));
+
+    text.SetFontSize(40);
+    driver.Frames(1);
+    EXPECT_EQ(label.Rect().Size(), Vec2(66, 48));
+
+    // Metrics installed later (a renderer's) measure every text again.
+    struct Wide : ui::FontMetrics {
+        float Advance(std::string_view utf8, const ui::FontSpec&) const override {
+            return 10.0f * static_cast<float>(utf8.size());
+        }
+        float LineHeight(const ui::FontSpec&) const override { return 50; }
+    };
+    ui::Fonts::Current().SetMetrics(std::make_unique<Wide>());
+    driver.Frames(1);
+    EXPECT_EQ(label.Rect().Size(), Vec2(30, 50));
+    ui::Fonts::Current().SetMetrics(nullptr);
+}
+
+TEST_F(LayoutTests, AWrappedTextsHeightFollowsTheWidthItIsGiven) {
+    // Narrower rows wrap into more lines.
+    Node& column = FittedColumn("Column");
+    column.CreateChild("Row").AddComponent<ui::Text>(std::string(60, 'x')).SetFontSize(20); // 660 wide
+    driver.Frames(1);
+    EXPECT_FLOAT_EQ(column.Rect().Size().y, 48);
+
+    panel.Rect().SetSizeDelta({300, 600}); // 27 letters a line: three lines
+    driver.Frames(1);
+    EXPECT_FLOAT_EQ(column.Rect().Size().y, 72);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "platform/render/CardFace.h"
+#include "games/cards/CardFace.h"
 
-namespace render {
+namespace cards {
 namespace {
 
 constexpr std::string_view kPrefix = "card_";
@@ -41,4 +41,4 @@ std::string CardFace::SuitSymbol() const {
     return kSymbols[suit];
 }
 
-} // namespace render
+} // namespace cards

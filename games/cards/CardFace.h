@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace render {
+namespace cards {
 
 // A playing card named by its sprite: "card_<id>" with id 0 to 51 in decimal. The rank is id mod 13, ace first
 // (0 A, 1 2, … 9 10, 10 J, 11 Q, 12 K); the suit is id div 13 in the order bích ♠, tép ♣, rô ♦, cơ ♥. A card
@@ -20,4 +20,4 @@ struct CardFace {
     bool IsRed() const { return suit >= 2; } // rô and cơ
 };
 
-} // namespace render
+} // namespace cards

@@ -1,25 +1,25 @@
-#include "platform/render/TextLayout.h"
+#include "platform/ui/TextLayout.h"
 
 #include "platform/ui/Utf8.h"
 
 #include <algorithm>
 #include <string_view>
 
-namespace render {
+namespace ui {
 namespace {
 
 class LineBreaker {
 public:
-    LineBreaker(const ui::FontMetrics& metrics, float wrapWidth) : metrics_(metrics), wrapWidth_(wrapWidth) {}
+    LineBreaker(const FontMetrics& metrics, float wrapWidth) : metrics_(metrics), wrapWidth_(wrapWidth) {}
 
-    void Space(std::string_view space, const ui::FontSpec& font) {
+    void Space(std::string_view space, const FontSpec& font) {
         spaces_ += space;
         spacesWidth_ += metrics_.Advance(space, font);
         Grow(font);
         begun_ = true;
     }
 
-    void Word(std::string_view word, size_t run, const ui::FontSpec& font) {
+    void Word(std::string_view word, size_t run, const FontSpec& font) {
         float width = metrics_.Advance(word, font);
         if (Overflows(width) && !line_.pieces.empty()) {
             EndLine(false);
@@ -31,13 +31,13 @@ public:
         Place(word, width, run, font);
     }
 
-    void LineBreak(const ui::FontSpec& font) {
+    void LineBreak(const FontSpec& font) {
         Grow(font);
         EndLine(true);
         begun_ = true;
     }
 
-    std::vector<TextLine> Finish(const ui::FontSpec& base) {
+    std::vector<TextLine> Finish(const FontSpec& base) {
         if (begun_) {
             if (line_.height == 0) {
                 Grow(base);
@@ -50,7 +50,7 @@ public:
 private:
     bool Overflows(float width) const { return wrapWidth_ > 0 && line_.width + spacesWidth_ + width > wrapWidth_; }
 
-    void Grow(const ui::FontSpec& font) { line_.height = std::max(line_.height, metrics_.LineHeight(font)); }
+    void Grow(const FontSpec& font) { line_.height = std::max(line_.height, metrics_.LineHeight(font)); }
 
     // Spaces before a wrap are dropped; before a line break (or with no wrapping) they count in the width.
     void EndLine(bool keepSpaces) {
@@ -65,7 +65,7 @@ private:
     }
 
     // A word joins the piece before it when both are of the same run, spaces and all.
-    void Place(std::string_view word, float width, size_t run, const ui::FontSpec& font) {
+    void Place(std::string_view word, float width, size_t run, const FontSpec& font) {
         float x = line_.width + spacesWidth_;
         if (!line_.pieces.empty() && line_.pieces.back().run == run) {
             TextPiece& last = line_.pieces.back();
@@ -83,8 +83,8 @@ private:
     }
 
     // A word too wide for a line of its own goes in pieces that fit.
-    void Letters(std::string_view word, size_t run, const ui::FontSpec& font) {
-        ui::utf8::ForEachCodePoint(word, [&](std::string_view letter) {
+    void Letters(std::string_view word, size_t run, const FontSpec& font) {
+        utf8::ForEachCodePoint(word, [&](std::string_view letter) {
             float width = metrics_.Advance(letter, font);
             if (Overflows(width) && !line_.pieces.empty()) {
                 EndLine(false);
@@ -93,7 +93,7 @@ private:
         });
     }
 
-    const ui::FontMetrics& metrics_;
+    const FontMetrics& metrics_;
     float wrapWidth_;
     std::vector<TextLine> lines_;
     TextLine line_;
@@ -106,7 +106,7 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t';
 }
 
-void Feed(LineBreaker& lines, std::string_view text, size_t run, const ui::FontSpec& font) {
+void Feed(LineBreaker& lines, std::string_view text, size_t run, const FontSpec& font) {
     size_t i = 0;
     while (i < text.size()) {
         if (text[i] == '\n') {
@@ -131,16 +131,16 @@ void Feed(LineBreaker& lines, std::string_view text, size_t run, const ui::FontS
 
 } // namespace
 
-ui::FontSpec SpecOfRun(const ui::TextRun& run, const ui::FontSpec& base) {
-    ui::FontSpec spec = base;
+FontSpec SpecOfRun(const TextRun& run, const FontSpec& base) {
+    FontSpec spec = base;
     spec.size = run.size.value_or(base.size);
     spec.bold = base.bold || run.bold;
     spec.italic = base.italic || run.italic;
     return spec;
 }
 
-std::vector<TextLine> LayOutText(const std::vector<ui::TextRun>& runs, const ui::FontSpec& base,
-                                 const ui::FontMetrics& metrics, float wrapWidth) {
+std::vector<TextLine> LayOutText(const std::vector<TextRun>& runs, const FontSpec& base, const FontMetrics& metrics,
+                                 float wrapWidth) {
     LineBreaker lines(metrics, wrapWidth);
     for (size_t i = 0; i < runs.size(); ++i) {
         Feed(lines, runs[i].text, i, SpecOfRun(runs[i], base));
@@ -148,4 +148,15 @@ std::vector<TextLine> LayOutText(const std::vector<ui::TextRun>& runs, const ui:
     return lines.Finish(base);
 }
 
-} // namespace render
+TextExtent ExtentOf(const std::vector<TextLine>& lines, float lineSpacing) {
+    TextExtent extent;
+    for (const TextLine& line : lines) {
+        extent.width = std::max(extent.width, line.width);
+        extent.height += line.height;
+    }
+    extent.height *= lineSpacing;
+    extent.lines = static_cast<int>(lines.size());
+    return extent;
+}
+
+} // namespace ui
