@@ -2,6 +2,7 @@
 
 #include "app/StartScene.h"
 #include "games/GamePopupTemplates.h"
+#include "lobby/account/AccountPopups.h"
 #include "lobby/lobby/LobbyScene.h"
 #include "shell/dock/MiniGameDockPrefab.h"
 #include "shell/l10n/LanguageManagerTemplate.h"
@@ -23,6 +24,7 @@ void RegisterScenesAndPrefabs() {
     games::RegisterPopups();
     shop::RegisterPopups();
     lobby::RegisterLobbyScene();
+    lobby::RegisterAccountPopups();
     shell::RegisterSelectLanguagePopup();
 }
 
