@@ -81,7 +81,7 @@ void BuildBetButton(Node& container, TableList& list, int betIndex) {
     Shape(chip, "Ring", kChipEdge, {0, 0}, {62, 62}, 31);
     Shape(chip, "Core", face, {0, 0}, {54, 54}, 27);
 
-    Label(node, "Text", "", 58, Color::White(), {62, 8}, {200, 80});
+    Label(node, "Text", "", 52, Color::White(), {62, 8}, {200, 80});
     Label(node, "Caption", "VÀO BÀN", 24, look::kCream, {62, -44}, {200, 36});
 }
 
@@ -126,10 +126,10 @@ void BuildTransitionPanel(Node& canvas, TableList& list) {
     ui::Image& dim = prefab::Image(canvas, "transPanel", style::kDim);
     prefab::Stretch(dim);
     Node& panel = dim.GetNode();
-    Node& board = tablelook::FramedBoard(panel, "Box", {0, 0}, {820, 240});
-    Label(board, "Text", "Đang tìm bàn chơi…", 50, style::kTitle, {0, 30}, {760, 70});
+    Node& board = tablelook::FramedBoard(panel, "Box", {0, 0}, {1000, 240});
+    Label(board, "Text", "Đang tìm bàn chơi…", 50, style::kTitle, {0, 30}, {940, 70});
     prefab::Place(prefab::Text(board, "Hint", "Bàn còn chỗ ở mức cược đã chọn, hoặc một bàn mới", 30, style::kText),
-                  {0, -44}, {760, 50});
+                  {0, -44}, {940, 50});
     panel.SetActive(false);
     list.transPanel = &panel;
 }
