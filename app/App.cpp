@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/FrameLoop.h"
+#include "app/QuickPlayOnStart.h"
 #include "app/Registration.h"
 #include "app/StartScene.h"
 #include "app/StartupSteps.h"
@@ -14,6 +15,7 @@
 #include "platform/store/CredentialStore.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/WidgetServices.h"
+#include "shell/overlay/AvatarPainter.h"
 
 #include <filesystem>
 #include <iostream>
@@ -59,6 +61,7 @@ int RunApp(const AppSettings& settings) {
     engine::Engine engine;
     ui::StartWidgetServices(engine);
     cards::RegisterCardFaces(engine);
+    shell::RegisterAvatarPictures(engine);
     std::unique_ptr<render::Renderer> renderer;
     try {
         renderer = MakeRenderer(engine, settings);
@@ -71,6 +74,9 @@ int RunApp(const AppSettings& settings) {
     }
     ChooseSoundDevice(settings, *renderer);
     engine.Scenes().LoadSceneNow(kStartScene);
+    if (settings.quickPlay) {
+        PressQuickPlayOnce(engine);
+    }
 
     RunFrameLoop(engine, *renderer, {settings.frames, settings.seconds});
 
