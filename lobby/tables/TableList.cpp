@@ -6,6 +6,7 @@
 #include "core/services/EventBusShortcuts.h"
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
+#include "lobby/lobby/AvatarElement.h"
 #include "lobby/tables/CardGames.h"
 #include "lobby/tables/TableListWire.h"
 #include "platform/engine/Engine.h"
@@ -82,6 +83,9 @@ void TableList::Awake() {
 void TableList::Start() {
     if (rejected_) {
         return;
+    }
+    if (avatarControl) {
+        avatarControl->LoadData();
     }
     if (auto* overlay = shell::LoadingControl::instance.Get()) {
         overlay->delCoins(nullptr);

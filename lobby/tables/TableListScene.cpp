@@ -1,5 +1,6 @@
 #include "lobby/tables/TableListScene.h"
 
+#include "lobby/lobby/AvatarElement.h"
 #include "lobby/tables/TableList.h"
 #include "lobby/tables/TableListLook.h"
 #include "platform/engine/Node.h"
@@ -56,7 +57,10 @@ void BuildTopBar(Node& canvas, TableList& list) {
     ui::Button& setting = tablelook::RoundButton(top, "ButtonSetting", "⚙", Color::Rgba8(40, 70, 120), {870, 0}, 110);
     setting.onClick.Connect(list, [&list] { list.OnClickSetting(); });
 
-    list.gameNameFull = &Label(top, "gameNameFull", "", 68, look::kGold, {0, 6}, {1100, 110});
+    AvatarElement& avatar = BuildAvatarElement(top);
+    prefab::Place(avatar, {-560, 0}, {460, 124});
+    list.avatarControl = avatar;
+    list.gameNameFull = &Label(top, "gameNameFull", "", 58, look::kGold, {40, 6}, {700, 110});
 }
 
 // One quick-play button: a chip in its zone's colour, the amount on its right. The amount is the button's first
