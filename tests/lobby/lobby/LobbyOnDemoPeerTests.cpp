@@ -1,8 +1,7 @@
 #include "tests/lobby/lobby/LobbyFixture.h"
 
-#include "core/net/CommandMessage.h"
-#include "core/net/ServerAddress.h"
 #include "platform/ui/Text.h"
+#include "tests/lobby/DemoPeerSignIn.h"
 #include "tools/demopeer/DemoPeer.h"
 
 #include <gmock/gmock.h>
@@ -20,15 +19,7 @@ class LobbyOnDemoPeerTests : public LobbyFixture {
 protected:
     LobbyOnDemoPeerTests() {
         peer.emplace(demopeer::Scenario::Load(CASINO_MAIN_ROAD_SCENARIO), loopback::ServerOptions{});
-        core::ServerAddress::OverrideGameServerUrl(peer->Url("/websocket"));
-        core::GameClient& client = core::NetworkHub::CreateClient();
-        driver.GetEngine().Routines().Start(nullptr, client.GetSocket().Connect());
-        EXPECT_TRUE(Until([&] { return client.GetSocket().Connected(); }));
-        // Signed in by quick play, which puts the player in the peer's lobby.
-        core::CommandMessage quickPlay("LOGIN_NOW");
-        quickPlay.WriteHeader();
-        client.Send(std::move(quickPlay));
-        SessionState::LoggedIn = true;
+        SignInOnDemoPeer(*peer, driver);
         SessionState::UserId = kUserId;
     }
     ~LobbyOnDemoPeerTests() override { core::NetworkHub::DropClient(); }
