@@ -25,7 +25,9 @@
 #include <any>
 #include <array>
 #include <charconv>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace lobby {
