@@ -3,6 +3,7 @@
 #include "app/StartScene.h"
 #include "games/GamePopupTemplates.h"
 #include "games/cards/tienlen/TienLenScene.h"
+#include "lobby/account/AccountPopups.h"
 #include "lobby/lobby/LobbyScene.h"
 #include "lobby/social/ChatPopupPrefab.h"
 #include "lobby/tables/PlaceholderTableScenes.h"
@@ -29,6 +30,7 @@ void RegisterScenesAndPrefabs() {
     lobby::RegisterLobbyScene();
     cards::tienlen::RegisterTienLenScene();
     lobby::RegisterChatPopup();
+    lobby::RegisterAccountPopups();
     shell::RegisterSelectLanguagePopup();
     lobby::RegisterTableListScene();
     lobby::RegisterPlaceholderTableScenes(); // last: only where no game has its table scene yet

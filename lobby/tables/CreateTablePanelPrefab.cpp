@@ -52,6 +52,7 @@ SliderParts BuildSlider(Node& group, float maxValue) {
     Node& fillArea = node.CreateChild("FillArea");
     prefab::Stretch(fillArea);
     ui::Image& fill = prefab::Image(fillArea, "Fill", look::kGoldDeep);
+    prefab::Stretch(fill); // the slider moves its right edge
     fill.SetCornerRadius(kTrackHeight / 2);
     fill.SetRaycastTarget(false);
     slider.SetFillRect(&fill.GetNode());
@@ -79,8 +80,8 @@ SliderParts BuildSlider(Node& group, float maxValue) {
 SliderParts BuildSliderGroup(Node& content, const char* name, const char* label, Vec2 position, float maxValue,
                              TableList& list, bool betSlider) {
     Node& group = content.CreateChild(name);
-    prefab::Place(group, position, {1000, 170});
-    ui::Text& caption = Label(group, "Label", label, 36, style::kText, {0, 50}, {1000, 50});
+    prefab::Place(group, position, {1000, 200});
+    ui::Text& caption = Label(group, "Label", label, 36, style::kText, {0, 75}, {1000, 50});
     caption.SetAlignment(ui::TextAnchor::MiddleLeft);
     SliderParts parts = BuildSlider(group, maxValue);
     ui::Button& minus = tablelook::RoundButton(group, "ButtonMinus", "−", style::kGoBack, {-440, -30}, 84);
@@ -114,7 +115,7 @@ ui::Toggle& BuildSeatToggle(Node& content) {
     toggle.SetGraphic(&check);
     toggle.SetIsOnWithoutNotify(true);
     ui::Text& label = prefab::Text(row, "Label", "Bàn 4 người (bỏ chọn: bàn 2 người)", 34, style::kText);
-    prefab::Place(label, {70, 0}, {860, 60});
+    prefab::Place(label, {10, 0}, {860, 60});
     label.SetAlignment(ui::TextAnchor::MiddleLeft);
     return toggle;
 }

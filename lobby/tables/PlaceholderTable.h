@@ -6,7 +6,7 @@
 
 namespace lobby {
 
-// A stand-in table: shows the game, the table and its bet, and goes back to the table list the way a table does:
+// A stand-in table: shows the game and the table's bet, and goes back to the table list the way a table does:
 // up from the table to its zone, its marker in SessionState::CurrentPlace, then the table list through the
 // loading screen.
 class PlaceholderTable : public engine::Component {

@@ -1,5 +1,6 @@
 #include "lobby/tables/PlaceholderTableScenes.h"
 
+#include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
 #include "core/util/GameTextHelper.h"
 #include "lobby/tables/PlaceholderTable.h"
@@ -56,7 +57,7 @@ void BuildPlaceholder(engine::SceneBuilder& scene, std::string_view returnMarker
     const std::string title = core::GameTextHelper::GameDisplayName(SessionState::CurrentGameCode);
     tablelook::Label(canvas, "Title", title, 84, look::kGold, {0, 200}, {1600, 120});
     prefab::Place(prefab::Text(canvas, "Table",
-                               "Bàn " + SessionState::CurrentTableId + " · mức cược " + SessionState::CurrentBet, 48,
+                               "Mức cược " + core::NetworkHub::FormatThousands(SessionState::CurrentBet), 48,
                                look::kCream),
                   {0, 60}, {1600, 80});
     prefab::Place(prefab::Text(canvas, "Note", "Bàn chơi của trò chơi này sắp ra mắt.", 40, shell::popupstyle::kText),

@@ -6,6 +6,7 @@
 #include "core/services/EventBusShortcuts.h"
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
+#include "lobby/lobby/AvatarElement.h"
 #include "lobby/tables/CardGames.h"
 #include "lobby/tables/TableListWire.h"
 #include "platform/engine/Engine.h"
@@ -24,7 +25,9 @@
 #include <any>
 #include <array>
 #include <charconv>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace lobby {
@@ -82,6 +85,9 @@ void TableList::Awake() {
 void TableList::Start() {
     if (rejected_) {
         return;
+    }
+    if (avatarControl) {
+        avatarControl->LoadData();
     }
     if (auto* overlay = shell::LoadingControl::instance.Get()) {
         overlay->delCoins(nullptr);

@@ -33,6 +33,8 @@ class Toggle;
 
 namespace lobby {
 
+class AvatarElement;
+
 // The scene between the lobby and a card table, for the game of SessionState::CurrentGameCode. It walks the
 // server's place tree down to the game's zones, shows the game's bets as quick-play buttons, finds a table with
 // a free seat at the chosen bet or creates one (the create-table panel makes one with the player's own rules),
@@ -55,6 +57,7 @@ public:
     static constexpr std::int32_t kBetsPerZone = 4;
 
     // Set in the scene.
+    engine::Ref<AvatarElement> avatarControl;
     engine::Ref<ui::Text> gameNameFull;
     engine::Ref<engine::Node> TabList;
     engine::Ref<engine::Node> transPanel;

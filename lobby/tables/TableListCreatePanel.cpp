@@ -1,8 +1,9 @@
+#include "lobby/tables/TableList.h"
+
 #include "core/net/CommandMessage.h"
 #include "core/net/IncomingMessage.h"
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
-#include "lobby/tables/TableList.h"
 #include "lobby/tables/TableListWire.h"
 #include "platform/engine/Node.h"
 #include "platform/tween/RectTransformTweens.h"

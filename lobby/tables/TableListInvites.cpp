@@ -1,14 +1,16 @@
+#include "lobby/tables/TableList.h"
+
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
 #include "core/util/GameTextHelper.h"
 #include "lobby/tables/CardGames.h"
-#include "lobby/tables/TableList.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/Text.h"
 #include "shell/overlay/LoadingControl.h"
 #include "shell/ui/PopupManager.h"
 
 #include <string>
+#include <utility>
 
 namespace lobby {
 namespace {

@@ -1,5 +1,6 @@
 #include "lobby/tables/TableListScene.h"
 
+#include "lobby/lobby/AvatarElement.h"
 #include "lobby/tables/TableList.h"
 #include "lobby/tables/TableListLook.h"
 #include "platform/engine/Node.h"
@@ -56,7 +57,10 @@ void BuildTopBar(Node& canvas, TableList& list) {
     ui::Button& setting = tablelook::RoundButton(top, "ButtonSetting", "⚙", Color::Rgba8(40, 70, 120), {870, 0}, 110);
     setting.onClick.Connect(list, [&list] { list.OnClickSetting(); });
 
-    list.gameNameFull = &Label(top, "gameNameFull", "", 68, look::kGold, {0, 6}, {1100, 110});
+    AvatarElement& avatar = BuildAvatarElement(top);
+    prefab::Place(avatar, {-560, 0}, {460, 124});
+    list.avatarControl = avatar;
+    list.gameNameFull = &Label(top, "gameNameFull", "", 58, look::kGold, {40, 6}, {700, 110});
 }
 
 // One quick-play button: a chip in its zone's colour, the amount on its right. The amount is the button's first
@@ -81,7 +85,7 @@ void BuildBetButton(Node& container, TableList& list, int betIndex) {
     Shape(chip, "Ring", kChipEdge, {0, 0}, {62, 62}, 31);
     Shape(chip, "Core", face, {0, 0}, {54, 54}, 27);
 
-    Label(node, "Text", "", 58, Color::White(), {62, 8}, {200, 80});
+    Label(node, "Text", "", 52, Color::White(), {62, 8}, {200, 80});
     Label(node, "Caption", "VÀO BÀN", 24, look::kCream, {62, -44}, {200, 36});
 }
 
@@ -126,10 +130,10 @@ void BuildTransitionPanel(Node& canvas, TableList& list) {
     ui::Image& dim = prefab::Image(canvas, "transPanel", style::kDim);
     prefab::Stretch(dim);
     Node& panel = dim.GetNode();
-    Node& board = tablelook::FramedBoard(panel, "Box", {0, 0}, {820, 240});
-    Label(board, "Text", "Đang tìm bàn chơi…", 50, style::kTitle, {0, 30}, {760, 70});
+    Node& board = tablelook::FramedBoard(panel, "Box", {0, 0}, {1000, 240});
+    Label(board, "Text", "Đang tìm bàn chơi…", 50, style::kTitle, {0, 30}, {940, 70});
     prefab::Place(prefab::Text(board, "Hint", "Bàn còn chỗ ở mức cược đã chọn, hoặc một bàn mới", 30, style::kText),
-                  {0, -44}, {760, 50});
+                  {0, -44}, {940, 50});
     panel.SetActive(false);
     list.transPanel = &panel;
 }

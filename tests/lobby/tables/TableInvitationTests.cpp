@@ -1,6 +1,7 @@
 #include "tests/lobby/tables/TableListFixture.h"
 
 #include "core/services/EventBusShortcuts.h"
+#include "lobby/lobby/SessionPushHandlers.h"
 
 #include <any>
 #include <string>
@@ -91,6 +92,15 @@ TEST_F(TableInvitationTests, AnInvitationToThisGameAsksWithItsAmountAndJoinsOnYe
 
 // The invitation's bet index and table belong to its own game: the session moves to that game and its bets
 // before the amount is taken, the table's path is built and its scene is picked.
+TEST_F(TableInvitationTests, AnInvitationPushedWhileTheListIsOpenReachesItThroughTheSessionsHandler) {
+    lobby::TableList& list = OpenWithBets("1", kBets);
+    lobby::SessionPushHandlers::RegisterHandlers(*core::NetworkHub::Client(), list);
+    server.Push(Frame(Code("INVITE")).Ascii("binh").Byte(1).Short(7).Unicode("").Byte(0).Byte(3).Unicode("1"));
+    ASSERT_TRUE(Until([&] { return Asking(); }));
+    EXPECT_EQ(driver.Text(kDialog + "Content"),
+              "Bạn nhận được lời mời chơi từ người chơi binh ở mức cược 5,000. Bạn có muốn tham gia không?");
+}
+
 TEST_F(TableInvitationTests, AnInvitationToAnotherGameSwitchesTheSessionToThatGameFirst) {
     lobby::TableList& list = OpenWithBets("1", kBets);
     const std::size_t before = server.Received().size();

@@ -33,6 +33,7 @@ TEST_F(TableListArrivalTests, FromTheLobbyEntersTheGameThenItsFirstZoneThenAsksF
               std::find(sent.begin(), sent.end(), "GET_CURRENT_PATH"));
     EXPECT_FALSE(shell::LoadingControl::instance->invitations.hasSendInvite);
     EXPECT_EQ(driver.Text("Canvas/TopBar/gameNameFull"), "TIẾN LÊN MIỀN NAM");
+    EXPECT_EQ(driver.Text("Canvas/TopBar/AvatarElement/UserName"), "khach_demo");
     EXPECT_EQ(list.betAmounts, (std::vector<std::int32_t>{100, 500, 1000, 5000, 10000, 50000, 100000, 500000}));
 }
 

@@ -16,7 +16,7 @@ const std::vector<Bet> kFourBets{{100}, {500}, {1000}, {5000}};
 class TableRoadTests : public tablestest::TableListFixture {};
 
 // The whole road of a card game: in through quick play, then back out of the table the way a table goes.
-TEST_F(TableRoadTests, AStandInTableShowsItsTableAndGoesBackToTheListWithItsMarker) {
+TEST_F(TableRoadTests, AStandInTableShowsItsBetAndGoesBackToTheListWithItsMarker) {
     OpenWithBets("1", kFourBets);
     AnswerTables({{4, 0, 1}});
     AnswerTableData({});
@@ -25,7 +25,7 @@ TEST_F(TableRoadTests, AStandInTableShowsItsTableAndGoesBackToTheListWithItsMark
     ASSERT_TRUE(UntilScene("TLMN"));
     driver.Frames(2);
     EXPECT_EQ(driver.Text("Canvas/Title"), "Tiến Lên Miền Nam");
-    EXPECT_EQ(driver.Text("Canvas/Table"), "Bàn 4 · mức cược 100");
+    EXPECT_EQ(driver.Text("Canvas/Table"), "Mức cược 100");
 
     AnswerBets(kFourBets);
     driver.Click("Canvas/ButtonBack");
