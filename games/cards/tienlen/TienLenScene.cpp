@@ -29,10 +29,12 @@ using engine::Node;
 using engine::Vec2;
 
 // View seat 0 is the own seat at the bottom; the others follow round the table: right, top, left.
-constexpr std::array<Vec2, TienLenController::kSeats> kSeatAt = {{{-620, -330}, {800, 60}, {0, 360}, {-800, 60}}};
+constexpr std::array<Vec2, TienLenController::kSeats> kSeatAt = {{{-560, -330}, {790, -110}, {0, 290}, {-790, -110}}};
 // The face-down hands of the other seats, beside their seat widgets, and where their hands are revealed.
-constexpr std::array<Vec2, TienLenController::kSeats> kHandAt = {{{-330, -420}, {600, 60}, {220, 360}, {-600, 60}}};
-constexpr std::array<Vec2, TienLenController::kSeats> kRevealAt = {{{0, -200}, {520, -120}, {0, 180}, {-520, -120}}};
+constexpr std::array<Vec2, TienLenController::kSeats> kHandAt = {{{150, -420}, {570, -110}, {230, 290}, {-570, -110}}};
+constexpr std::array<Vec2, TienLenController::kSeats> kRevealAt = {{{0, -230}, {420, -110}, {0, 170}, {-420, -110}}};
+// The own seat stands low: its result slides down beside the avatar rather than below the screen's edge.
+constexpr engine::Vec3 kOwnPointAt = {250, 60, 0};
 
 constexpr Color kCardBack = Color::Rgba8(150, 34, 44);
 constexpr Color kBadge = Color::Rgba8(20, 24, 40, 230);
@@ -51,6 +53,9 @@ void BuildSeats(Node& canvas, TienLenController& controller) {
         // The result labels show only with a match's results.
         widget->earnValueTxt->GetNode().SetActive(false);
         widget->pointValueTxt->GetNode().SetActive(false);
+        if (seat == 0) {
+            widget->pointValueTxt->Rect().SetLocalPosition(kOwnPointAt);
+        }
         seats->playerInGameArr.emplace_back(widget);
     }
     controller.seats = std::move(seats);
@@ -61,7 +66,7 @@ void BuildHands(Node& canvas, TienLenUIControl& screen) {
     Node& hands = canvas.CreateChild("Hands");
     prefab::Stretch(hands);
     Node& own = hands.CreateChild("Hand0");
-    prefab::Place(own, kHandAt[0], {1260, 180});
+    prefab::Place(own, kHandAt[0], {1200, 180});
     ui::Image& card = prefab::Image(own, "Card", "card_back");
     card.GetNode().Rect().SetAnchors({0, 0.5f}, {0, 0.5f}).SetPivot({0, 0.5f}).SetSizeDelta({120, 170});
     card.GetNode().SetActive(false);
@@ -95,7 +100,7 @@ void BuildHands(Node& canvas, TienLenUIControl& screen) {
 // The middle of the table: where a set lands (and the played-card template), the current set and earlier sets.
 void BuildTable(Node& canvas, TienLenUIControl& screen) {
     Node& table = canvas.CreateChild("Table");
-    prefab::Place(table, {0, 40}, {900, 300});
+    prefab::Place(table, {0, 60}, {900, 300});
     Node& older = table.CreateChild("OlderSets");
     prefab::Stretch(older);
     Node& current = table.CreateChild("CurrentSet");
@@ -108,7 +113,7 @@ void BuildTable(Node& canvas, TienLenUIControl& screen) {
     screen.fireCardArr = {landing.GetNode(), currentAnchor, olderAnchor};
 
     ui::Image& deck = prefab::Image(canvas, "Deck", kCardBack);
-    prefab::Place(deck, {0, 40}, {120, 170});
+    prefab::Place(deck, {0, 60}, {120, 170});
     deck.SetCornerRadius(10);
     deck.GetNode().SetActive(false);
     screen.backCardImg = deck;
@@ -121,7 +126,7 @@ void BuildTable(Node& canvas, TienLenUIControl& screen) {
 
 void BuildTexts(Node& canvas, TienLenUIControl& screen) {
     ui::Text& title = prefab::Text(canvas, "Title", "", 40, look::kCream);
-    prefab::Place(title, {0, 500}, {1200, 60});
+    prefab::Place(title, {0, 505}, {1200, 60});
     screen.gameNameTxt = title;
 
     Node& countdown = canvas.CreateChild("CountDown");
@@ -133,7 +138,7 @@ void BuildTexts(Node& canvas, TienLenUIControl& screen) {
     screen.countDownTextArr[0] = count;
 
     ui::Text& banner = prefab::Text(canvas, "AttText", "", 72, look::kGold);
-    prefab::Place(banner, {0, 220}, {1200, 110});
+    prefab::Place(banner, {0, 120}, {1200, 110});
     banner.GetNode().SetActive(false);
     screen.attText = banner;
 
@@ -149,7 +154,7 @@ void BuildTexts(Node& canvas, TienLenUIControl& screen) {
 
 void BuildButtons(Node& canvas, TienLenController& controller, TienLenUIControl& screen) {
     Node& row = canvas.CreateChild("StateButtons");
-    prefab::Place(row, {560, -460}, {760, 110});
+    prefab::Place(row, {290, -265}, {760, 110});
     const std::array<std::array<const char*, 3>, 3> buttons = {{
         {"ButtonUnselect", "Bỏ chọn", "unselect"},
         {"ButtonFire", "Đánh", "fire"},
@@ -158,7 +163,7 @@ void BuildButtons(Node& canvas, TienLenController& controller, TienLenUIControl&
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const auto& [name, label, action] = buttons[i];
         ui::Button& button = prefab::Button(row, name, label, 40, i == 1 ? look::kGoldDeep : look::kFeltLight);
-        prefab::Place(button, {-250.0f + 250.0f * static_cast<float>(i), 0}, {230, 96});
+        prefab::Place(button, {-250.0f + 250.0f * static_cast<float>(i), 0}, {230, 88});
         button.onClick.Connect(controller,
                                [&controller, action = std::string(action)] { controller.stateBtnsAction(action); });
         button.GetNode().SetActive(false);
