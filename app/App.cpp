@@ -15,6 +15,7 @@
 #include "platform/store/CredentialStore.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/WidgetServices.h"
+#include "shell/overlay/AvatarPainter.h"
 
 #include <filesystem>
 #include <iostream>
@@ -60,6 +61,7 @@ int RunApp(const AppSettings& settings) {
     engine::Engine engine;
     ui::StartWidgetServices(engine);
     cards::RegisterCardFaces(engine);
+    shell::RegisterAvatarPictures(engine);
     std::unique_ptr<render::Renderer> renderer;
     try {
         renderer = MakeRenderer(engine, settings);

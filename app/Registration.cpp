@@ -4,6 +4,8 @@
 #include "games/GamePopupTemplates.h"
 #include "lobby/account/AccountPopups.h"
 #include "lobby/lobby/LobbyScene.h"
+#include "lobby/tables/PlaceholderTableScenes.h"
+#include "lobby/tables/TableListScene.h"
 #include "shell/dock/MiniGameDockPrefab.h"
 #include "shell/l10n/LanguageManagerTemplate.h"
 #include "shell/l10n/SelectLanguagePopup.h"
@@ -26,6 +28,8 @@ void RegisterScenesAndPrefabs() {
     lobby::RegisterLobbyScene();
     lobby::RegisterAccountPopups();
     shell::RegisterSelectLanguagePopup();
+    lobby::RegisterTableListScene();
+    lobby::RegisterPlaceholderTableScenes(); // last: only where no game has its table scene yet
 }
 
 void RegisterServiceTemplates() {
