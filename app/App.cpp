@@ -6,6 +6,7 @@
 #include "app/StartScene.h"
 #include "app/StartupSteps.h"
 #include "games/cards/CardFacePainter.h"
+#include "lobby/social/ChatEmojiPainter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -62,6 +63,7 @@ int RunApp(const AppSettings& settings) {
     ui::StartWidgetServices(engine);
     cards::RegisterCardFaces(engine);
     shell::RegisterAvatarPictures(engine);
+    lobby::RegisterChatEmoji(engine);
     std::unique_ptr<render::Renderer> renderer;
     try {
         renderer = MakeRenderer(engine, settings);

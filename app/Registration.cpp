@@ -4,6 +4,7 @@
 #include "games/GamePopupTemplates.h"
 #include "lobby/account/AccountPopups.h"
 #include "lobby/lobby/LobbyScene.h"
+#include "lobby/social/ChatPopupPrefab.h"
 #include "lobby/tables/PlaceholderTableScenes.h"
 #include "lobby/tables/TableListScene.h"
 #include "shell/dock/MiniGameDockPrefab.h"
@@ -27,6 +28,7 @@ void RegisterScenesAndPrefabs() {
     shop::RegisterPopups();
     lobby::RegisterLobbyScene();
     lobby::RegisterAccountPopups();
+    lobby::RegisterChatPopup();
     shell::RegisterSelectLanguagePopup();
     lobby::RegisterTableListScene();
     lobby::RegisterPlaceholderTableScenes(); // last: only where no game has its table scene yet
