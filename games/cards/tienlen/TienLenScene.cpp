@@ -1,21 +1,31 @@
 #include "games/cards/tienlen/TienLenScene.h"
 
+#include "core/session/SessionState.h"
 #include "games/cards/PlayerSeats.h"
+#include "games/cards/tienlen/HelpTienLenPanel.h"
 #include "games/cards/tienlen/TienLenController.h"
+#include "games/cards/tienlen/TienLenRules.h"
 #include "games/cards/tienlen/TienLenUIControl.h"
+#include "games/cards/tienlen/TimeLeapControll.h"
+#include "games/cards/tienlen/VuaBaiDepController.h"
 #include "lobby/social/PlayerInCardGameEle.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shell/overlay/LoadingControl.h"
 #include "shell/scenes/CanvasHelper.h"
 #include "shell/scenes/SceneId.h"
 #include "shell/scenes/SceneLook.h"
+#include "shell/ui/PopupBoard.h"
 #include "shell/ui/PrefabBuilders.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -56,6 +66,7 @@ void BuildSeats(Node& canvas, TienLenController& controller) {
         if (seat == 0) {
             widget->pointValueTxt->Rect().SetLocalPosition(kOwnPointAt);
         }
+        widget->timeLeapObj->GetNode().AddComponent<TimeLeapControll>();
         seats->playerInGameArr.emplace_back(widget);
     }
     controller.seats = std::move(seats);
@@ -176,13 +187,97 @@ void BuildButtons(Node& canvas, TienLenController& controller, TienLenUIControl&
     prefab::Stretch(prefab::Text(back.GetNode(), "Registered", "✖", 44, look::kGold)).GetNode().SetActive(false);
     // The two looks come first among the children, the label last.
     back.GetNode().Get("Text").SetAsLastSibling();
-    back.onClick.Connect(controller, [&controller] { controller.ProcessExitGame(); });
+    back.onClick.Connect(screen, [&screen] { screen.OnClickBack(); });
     screen.backBtn = back;
+
+    // The frame's other buttons along the top right.
+    const std::array<std::pair<const char*, const char*>, 4> frame = {{
+        {"ButtonChat", "Chat"},
+        {"ButtonMyInfo", "Tôi"},
+        {"ButtonSetting", "Cài đặt"},
+        {"ButtonGuide", "Luật"},
+    }};
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        ui::Button& button = prefab::Button(canvas, frame[i].first, frame[i].second, 28, look::kPanel);
+        prefab::Place(button, {500.0f + 130.0f * static_cast<float>(i), 480}, {120, 80});
+        screen.frameButtons.emplace_back(button);
+    }
+    screen.frameButtons[0]->onClick.Connect(screen, [&screen] { screen.OnClickChat(); });
+    screen.frameButtons[1]->onClick.Connect(screen, [&screen] { screen.OnClickShowMyInfo(); });
+    screen.frameButtons[2]->onClick.Connect(screen, [&screen] { screen.OnClickSetting(); });
+    screen.frameButtons[3]->onClick.Connect(screen, [&screen] { screen.OnClickGuide(); });
 
     ui::Image& blocker = prefab::Image(canvas, "Blocker", Color::Rgba8(0, 0, 0, 0));
     prefab::Stretch(blocker);
     blocker.GetNode().SetActive(false);
     screen.blockObject = blocker.GetNode();
+}
+
+// The rules panel: a board over a shade, closed by its own button.
+void BuildGuidePanel(Node& canvas, TienLenUIControl& screen) {
+    Node& panel = canvas.CreateChild("GuidePanel");
+    prefab::Stretch(panel);
+    auto& help = panel.AddComponent<HelpTienLenPanel>();
+    prefab::Dim(panel);
+    Node& board = prefab::Board(panel, {1300, 820});
+    help.boardAnim = prefab::BoardTween(board);
+    prefab::BoardTitle(board, "Luật chơi Tiến Lên Miền Nam");
+    ui::Text& rules = prefab::Text(board, "Rules", std::string(kTienLenRules), 30, look::kCream);
+    prefab::Place(rules, {0, -40}, {1180, 640});
+    rules.SetAlignment(ui::TextAnchor::UpperLeft);
+    prefab::BoardCloseButton(board).onClick.Connect(help, [&help] { help.Close(); });
+    panel.SetActive(false);
+    screen.guidePanel = help;
+}
+
+// The beautiful-hand button at the left edge; a click shows the event's rules with the claim beside them.
+void BuildBeautifulHand(Node& canvas) {
+    constexpr float kSize = 120;
+    ui::Button& button = prefab::Button(canvas, "VuaBaiDep", "Bài đẹp", 26, look::kGoldDeep);
+    prefab::Place(button, {-960 + kSize / 2, 200}, {kSize, kSize});
+    button.GetNode().Get<ui::Image>().SetCornerRadius(kSize / 2);
+    Node& node = button.GetNode();
+    auto& pulse = node.AddComponent<anim::Animator>();
+    pulse.AddState("Idle", 1, true);
+    // A claim that can be sent beats softly.
+    pulse.AddState("CanSent", 1, true).sample = [&node](float t) {
+        const float scale = 1 + 0.08f * std::sin(t * 6.2832f);
+        node.Rect().SetLocalScale({scale, scale, 1});
+    };
+    pulse.AddParameter("canSent", anim::ParameterType::Bool);
+    pulse.AddTransition({"Idle", "CanSent", {{"canSent", anim::ConditionMode::If}}, std::nullopt});
+    pulse.AddTransition({"CanSent", "Idle", {{"canSent", anim::ConditionMode::IfNot}}, std::nullopt});
+    auto& controller = node.AddComponent<VuaBaiDepController>();
+    controller.button = button;
+    controller.icon = node.Get<ui::Image>();
+
+    Node& rules = canvas.CreateChild("BaiDepRule");
+    prefab::Stretch(rules);
+    prefab::Dim(rules);
+    Node& board = prefab::Board(rules, {1100, 640});
+    prefab::BoardTitle(board, "Vua bài đẹp");
+    ui::Text& text = prefab::Text(board, "Rules", "", 32, look::kCream);
+    prefab::Place(text, {0, 20}, {980, 380});
+    prefab::BoardCloseButton(board).onClick.Connect(controller, [&rules, &controller] {
+        controller.closeRule();
+        rules.SetActive(false);
+    });
+    prefab::BoardButton(board, "ButtonClaim", "Khoe bài", true, {0, -230}).onClick.Connect(controller, [&controller] {
+        controller.showBaiDep(core::SessionState::BeautifulHandCommand);
+    });
+    rules.SetActive(false);
+
+    button.onClick.Connect(controller, [&controller, &rules, &text] {
+        if (controller.dragging) {
+            return;
+        }
+        controller.buttonClick();
+        controller.showRule([&rules, &text] {
+            shell::LoadingControl* overlay = shell::LoadingControl::instance.Get();
+            text.SetText(overlay && overlay->theleText ? overlay->theleText->GetText() : std::string());
+            rules.SetActive(true);
+        });
+    });
 }
 
 void BuildTienLenScene(engine::SceneBuilder& scene) {
@@ -200,6 +295,8 @@ void BuildTienLenScene(engine::SceneBuilder& scene) {
     BuildHands(canvas, screen);
     BuildTexts(canvas, screen);
     BuildButtons(canvas, controller, screen);
+    BuildBeautifulHand(canvas);
+    BuildGuidePanel(canvas, screen);
 }
 
 } // namespace
