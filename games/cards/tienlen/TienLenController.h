@@ -56,10 +56,6 @@ public:
     // The state buttons call it with their action text.
     void stateBtnsAction(std::string_view action);
 
-    // For the own hand: a press in the own turn shows the unselect button, fewer than two pressed cards hide it.
-    bool InTurnState() const { return currentStateName == turnStateName; }
-    void ShowUnselectButton(bool shown) { SetButtonShown(0, shown); }
-
 protected:
     bool ClaimInstance() override;
     void OnCreated() override;

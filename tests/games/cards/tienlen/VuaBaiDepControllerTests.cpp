@@ -36,12 +36,9 @@ class VuaBaiDepControllerTests : public TienLenFixture {
 protected:
     VuaBaiDepController& Button() { return driver.Component<VuaBaiDepController>(kButton); }
 
-    // The rules reply: [count: int32] count x [line: unicode].
     void ExpectRules() {
         server.Expect(0).Reply([](Frame& f) {
-            f.Int(2);
-            f.Unicode("Khoe bài đẹp nhất ván. ");
-            f.Unicode("Mỗi ngày một lần.");
+            cardtable::WriteRuleLines(f, {"Khoe bài đẹp nhất ván. ", "Mỗi ngày một lần."});
         });
     }
 };
