@@ -21,6 +21,13 @@ void WriteStates(Frame& frame, const std::vector<GameState>& states, int current
 } // namespace
 
 void WriteTableData(Frame& frame, const TableData& table) {
+    WriteTableHead(frame, table);
+    if (table.playing) {
+        WriteBoard(frame, table.board);
+    }
+}
+
+void WriteTableHead(Frame& frame, const TableData& table) {
     WriteStates(frame, table.states, table.currentState);
     frame.Byte(table.mySeat).Byte(table.playing ? 1 : 0).Byte(static_cast<int>(table.players.size()));
     for (const Player& p : table.players) {
@@ -29,9 +36,6 @@ void WriteTableData(Frame& frame, const TableData& table) {
     }
     frame.Byte(table.turnSeat).Short(table.turnSeconds).Short(table.turnElapsed).Byte(table.state);
     WriteMatchPoints(frame, table.matchPoints);
-    if (table.playing) {
-        WriteBoard(frame, table.board);
-    }
 }
 
 void WriteMatchPoints(Frame& frame, const std::vector<std::pair<int, int32_t>>& points) {

@@ -83,6 +83,8 @@ struct Result {
 
 // The state table, the table, the match points and (while playing) the board.
 void WriteTableData(Frame& frame, const TableData& table);
+// The same without the board, for a table that closes the table data with a board of its own.
+void WriteTableHead(Frame& frame, const TableData& table);
 // [count] count x ([seat] [points: int32]).
 void WriteMatchPoints(Frame& frame, const std::vector<std::pair<int, int32_t>>& points);
 // [entries] entries x ([seat] [zones] zones x ([kind] [count] and the cards for a negative count)).
