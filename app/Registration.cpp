@@ -3,6 +3,7 @@
 #include "app/StartScene.h"
 #include "games/GamePopupTemplates.h"
 #include "games/cards/tienlen/TienLenScene.h"
+#include "games/dice/xocdia/XocDiaScene.h"
 #include "lobby/account/AccountPopups.h"
 #include "lobby/lobby/LobbyScene.h"
 #include "lobby/social/ChatPopupPrefab.h"
@@ -29,6 +30,7 @@ void RegisterScenesAndPrefabs() {
     shop::RegisterPopups();
     lobby::RegisterLobbyScene();
     cards::tienlen::RegisterTienLenScene();
+    games::dice::xocdia::RegisterXocDiaScene();
     lobby::RegisterAccountPopups();
     lobby::RegisterChatPopup();
     shell::RegisterSelectLanguagePopup();

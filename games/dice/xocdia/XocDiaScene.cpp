@@ -1,0 +1,250 @@
+#include "games/dice/xocdia/XocDiaScene.h"
+
+#include "games/dice/xocdia/XocDiaControler.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "shell/scenes/CanvasHelper.h"
+#include "shell/scenes/SceneId.h"
+#include "shell/scenes/SceneLook.h"
+#include "shell/ui/PopupBoard.h"
+#include "shell/ui/PrefabBuilders.h"
+
+#include <array>
+#include <string>
+
+namespace games::dice::xocdia {
+namespace {
+
+namespace prefab = shell::prefab;
+namespace look = shell::look;
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+
+constexpr Color kGateFace = Color::Rgba8(14, 84, 60, 235);
+constexpr Color kSellIdle = Color::Rgba8(90, 90, 90);
+constexpr Color kSellActive = Color::Rgba8(214, 146, 30);
+
+// The two main gates side by side, the four special gates in a row below them.
+constexpr std::array<Vec2, 6> kGateAt = {
+    {{-300, -10}, {300, -10}, {-450, -260}, {-150, -260}, {150, -260}, {450, -260}}};
+constexpr std::array<Vec2, 6> kGateSize = {{{560, 260}, {560, 260}, {280, 200}, {280, 200}, {280, 200}, {280, 200}}};
+constexpr std::array<const char*, 6> kGateNames = {{"CHẴN", "LẺ", "4 ĐỎ", "4 TRẮNG", "3 ĐỎ", "3 TRẮNG"}};
+
+template <class T> void Fill(std::vector<engine::Ref<T>>& list, std::size_t index, T& widget) {
+    if (list.size() <= index) {
+        list.resize(index + 1);
+    }
+    list[index] = widget;
+}
+
+void BuildSeats(Node& canvas, XocDiaControler& table) {
+    Node& row = canvas.CreateChild("Seats");
+    prefab::Stretch(row);
+    for (int seat = 0; seat < XocDiaControler::kSeats; ++seat) {
+        const auto s = static_cast<std::size_t>(seat);
+        Node& node = row.CreateChild("Seat" + std::to_string(seat));
+        prefab::Place(node, XocDiaControler::kSeatPositions[s], {200, 200});
+        ui::Image& avatar = prefab::Image(node, "Avatar", table.spritesList[0]);
+        prefab::Place(avatar, {0, 20}, {130, 130});
+        avatar.SetCornerRadius(65);
+        auto& click = avatar.GetNode().AddComponent<ui::Button>();
+        click.onClick.Connect(table, [&table, seat] { table.showPlayerInfo(seat); });
+        Fill(table.avatarsList, s, avatar);
+
+        Node& info = node.CreateChild("Info");
+        prefab::Place(info, {0, -70}, {200, 70});
+        ui::Text& nick = prefab::Text(info, "Nick", "", 24, look::kCream);
+        prefab::Place(nick, {0, 14}, {200, 32});
+        ui::Text& balance = prefab::Text(info, "Balance", "", 24, look::kGold);
+        prefab::Place(balance, {0, -16}, {200, 32});
+        info.SetActive(false);
+        table.infoObjectList.emplace_back(info);
+        Fill(table.nickNameTextList, s, nick);
+        Fill(table.balanceTextList, s, balance);
+
+        ui::Image& owner = prefab::Image(node, "Owner", look::kGoldDeep);
+        prefab::Place(owner, {60, 80}, {40, 40});
+        owner.SetCornerRadius(20);
+        owner.GetNode().SetActive(false);
+        table.ownerList.emplace_back(owner.GetNode());
+
+        ui::Image& bubble = prefab::Image(node, "Chat", Color::Rgba8(255, 255, 255, 235));
+        prefab::Place(bubble, {0, 130}, {260, 70});
+        bubble.SetCornerRadius(16);
+        prefab::Stretch(prefab::Text(bubble.GetNode(), "Text", "", 22, Color::Rgba8(30, 30, 30)));
+        bubble.GetNode().SetActive(false);
+        table.chatPanels.emplace_back(bubble.GetNode());
+        ui::Image& emoji = prefab::Image(node, "Emoji", std::string());
+        prefab::Place(emoji, {0, 20}, {110, 110});
+        emoji.GetNode().SetActive(false);
+        Fill(table.chatImoIco, s, emoji);
+
+        ui::Text& money = prefab::Text(node, "Money", "", 34, look::kGold);
+        prefab::Place(money, {0, 110}, {240, 44});
+        money.GetNode().SetActive(false);
+        Fill(table.moneyErnedTxtList, s, money);
+    }
+}
+
+void BuildTable(Node& canvas, XocDiaControler& table) {
+    Node& board = canvas.CreateChild("Board");
+    prefab::Stretch(board);
+    for (std::size_t gate = 0; gate < kGateAt.size(); ++gate) {
+        ui::Button& button =
+            prefab::Button(board, "Gate" + std::to_string(gate), kGateNames[gate], gate < 2 ? 56 : 30, kGateFace);
+        prefab::Place(button, kGateAt[gate], kGateSize[gate]);
+        button.GetNode().Get<ui::Image>().SetCornerRadius(18);
+        button.SetInteractable(false);
+        ui::Text& total = prefab::Text(button.GetNode(), "Total", "", 28, look::kCream);
+        prefab::Place(total, {0, kGateSize[gate].y / 2 - 24}, {kGateSize[gate].x, 36});
+        ui::Text& own = prefab::Text(button.GetNode(), "Own", "", 28, look::kGold);
+        prefab::Place(own, {0, 24 - kGateSize[gate].y / 2}, {kGateSize[gate].x, 36});
+        Fill(table.xocDiaTextList, 5 + gate, total);
+        Fill(table.xocDiaTextList, 11 + gate, own);
+        table.xocDiaBtnList.emplace_back(button);
+    }
+    ui::Image& chip = prefab::Image(board, "ChipTemplate", table.spritesList[11]);
+    prefab::Place(chip, {0, 0}, {56, 56});
+    chip.GetNode().SetActive(false);
+    Fill(table.imgToClone, 8, chip);
+
+    ui::Image& bowl = prefab::Image(canvas, "Bowl", Color::Rgba8(240, 240, 240));
+    prefab::Place(bowl, {0, 200}, {200, 200});
+    bowl.SetCornerRadius(100);
+    ui::Image& lid = prefab::Image(bowl.GetNode(), "Lid", Color::Rgba8(170, 40, 40));
+    prefab::Place(lid, {0, 0}, {180, 180});
+    lid.SetCornerRadius(90);
+    table.diaBatRtf = {bowl.GetNode(), lid.GetNode()};
+}
+
+void BuildTexts(Node& canvas, XocDiaControler& table) {
+    ui::Text& title = prefab::Text(canvas, "Title", "", 36, look::kCream);
+    prefab::Place(title, {-520, 505}, {760, 56});
+    Fill(table.xocDiaTextList, 30, title);
+
+    ui::Image& statusPanel = prefab::Image(canvas, "Status", look::kPanel);
+    prefab::Place(statusPanel, {0, 80}, {620, 64});
+    statusPanel.SetCornerRadius(24);
+    ui::Text& status = prefab::Text(statusPanel.GetNode(), "Text", "", 30, look::kCream);
+    prefab::Stretch(status);
+    statusPanel.GetNode().SetActive(false);
+    Fill(table.xocDiaTextList, 1, status);
+
+    ui::Text& count = prefab::Text(canvas, "Countdown", "", 72, look::kGold);
+    prefab::Place(count, {200, 230}, {140, 100});
+    count.GetNode().SetActive(false);
+    Fill(table.xocDiaTextList, 2, count);
+
+    Node& history = canvas.CreateChild("History");
+    prefab::Place(history, {560, 470}, {720, 40});
+    ui::Image& mark = prefab::Image(history, "Template", table.spritesList[6]);
+    prefab::Place(mark, {0, 0}, {32, 32});
+    mark.GetNode().SetActive(false);
+    Fill(table.imgToClone, 0, mark);
+    ui::Text& even = prefab::Text(canvas, "Even", "", 26, look::kCream);
+    prefab::Place(even, {330, 420}, {200, 36});
+    ui::Text& odd = prefab::Text(canvas, "Odd", "", 26, look::kCream);
+    prefab::Place(odd, {530, 420}, {200, 36});
+    Fill(table.xocDiaTextList, 3, even);
+    Fill(table.xocDiaTextList, 4, odd);
+
+    ui::Text& own = prefab::Text(canvas, "OwnBalance", "", 30, look::kGold);
+    prefab::Place(own, {-560, -480}, {360, 44});
+    Fill(table.balanceTextList, 7, own);
+}
+
+void BuildButtons(Node& canvas, XocDiaControler& table) {
+    Node& chips = canvas.CreateChild("Chips");
+    prefab::Place(chips, {0, -440}, {640, 110});
+    for (int i = 0; i < 4; ++i) {
+        ui::Button& chip = prefab::Button(chips, "Chip" + std::to_string(i), "", 24, look::kGoldDeep);
+        prefab::Place(chip, {-240.0f + 160.0f * static_cast<float>(i), 0}, {100, 100});
+        chip.GetNode().Get<ui::Image>().SetCornerRadius(50);
+        chip.GetNode().SetActive(false);
+        table.betTogList.emplace_back(chip);
+    }
+
+    Node& row = canvas.CreateChild("StateButtons");
+    prefab::Place(row, {560, -440}, {700, 110});
+    const std::array<std::pair<const char*, const char*>, 8> buttons = {{
+        {"ButtonRebet", "Đặt lại"},
+        {"ButtonUnbet", "Hủy cược"},
+        {"ButtonDouble", "X2"},
+        {"ButtonBuy", "Mua cửa"},
+        {"ButtonSellEven", "Bán chẵn"},
+        {"ButtonSellOdd", "Bán lẻ"},
+        {"ButtonSellNone", "Cân tất"},
+        {"ButtonReady", "Xóc ngay"},
+    }};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        ui::Button& button = prefab::Button(row, buttons[i].first, buttons[i].second, 30, look::kFeltLight);
+        const float slot = static_cast<float>(i < 3 ? i : (i == 3 ? 1 : (i == 7 ? 1 : i - 4)));
+        prefab::Place(button, {-230.0f + 230.0f * slot, 0}, {210, 84});
+        button.GetNode().SetActive(false);
+        table.stateBtns.emplace_back(button);
+    }
+    table.colorList = {look::kFeltLight, look::kGoldDeep, kSellIdle, kSellActive};
+
+    ui::Button& back = prefab::Button(canvas, "BackButton", "", 30, look::kPanel);
+    prefab::Place(back, {-880, 480}, {110, 90});
+    ui::Text& arrow = prefab::Text(back.GetNode(), "Image", "◀", 48, look::kCream);
+    arrow.GetNode().Rect().SetAnchoredPosition({7.5f, -7.5f}).SetSizeDelta({90, 80});
+    table.btnBackImg = arrow.GetNode();
+    back.onClick.Connect(table, [&table] { table.showNoti(); });
+
+    ui::Image& notice = prefab::Image(canvas, "Notice", look::kPanel);
+    prefab::Place(notice, {0, 330}, {700, 70});
+    notice.SetCornerRadius(24);
+    prefab::Stretch(prefab::Text(notice.GetNode(), "Text", "", 30, look::kCream));
+    notice.GetNode().SetActive(false);
+    table.notiText = notice.GetNode();
+
+    Node& confirm = canvas.CreateChild("ConfirmDialog");
+    prefab::Stretch(confirm);
+    prefab::Dim(confirm);
+    Node& dialog = prefab::Board(confirm, {900, 420});
+    prefab::BoardTitle(dialog, "Rời bàn");
+    prefab::BoardButton(dialog, "ButtonOk", "Đồng ý", true, {-160, -120}).onClick.Connect(table, [&table] {
+        table.Ok_panelConfirmDialog();
+    });
+    prefab::BoardButton(dialog, "ButtonClose", "Đóng", false, {160, -120}).onClick.Connect(table, [&table] {
+        table.Close_panelConfirmDialog();
+    });
+    confirm.SetActive(false);
+    table.panelConfirmDialog = confirm;
+}
+
+void BuildXocDiaScene(engine::SceneBuilder& scene) {
+    Node& canvas = scene.CreateRoot("XocDia");
+    canvas.Rect().Stretch();
+    canvas.AddComponent<ui::Canvas>();
+    canvas.AddComponent<shell::CanvasHelper>();
+    look::Backdrop(canvas, "Background", look::kFelt);
+
+    auto& table = canvas.AddComponent<XocDiaControler>();
+    table.spritesList = {"xocdia_seat_empty",  "xocdia_result_0", "xocdia_result_1",   "xocdia_result_2",
+                         "xocdia_result_3",    "xocdia_result_4", "xocdia_result_now", "xocdia_gate_lit",
+                         "xocdia_special_lit", "xocdia_gate",     "xocdia_special",    "xocdia_chip_1",
+                         "xocdia_chip_5",      "xocdia_chip_10",  "xocdia_chip_20"};
+    table.xocDiaTextList.resize(31);
+    table.sellBuyList.resize(20);
+    table.moneyErnedTxtList.resize(14);
+    table.imgToClone.resize(9);
+    BuildTable(canvas, table);
+    BuildSeats(canvas, table);
+    BuildTexts(canvas, table);
+    BuildButtons(canvas, table);
+}
+
+} // namespace
+
+void RegisterXocDiaScene() {
+    engine::SceneManager::Register(std::string(shell::SceneName(shell::SceneId::XocDia)), BuildXocDiaScene);
+}
+
+} // namespace games::dice::xocdia
