@@ -34,6 +34,12 @@ void WriteSideBet(Frame& frame, int kind, int seat, int units, int gate) {
     frame.Byte(kind).Byte(seat).Short(units).Byte(gate);
 }
 
+void WriteSeatProfile(Frame& frame, bool isFriend) {
+    frame.Ascii("").Unicode("").Ascii("").Byte(0).Ascii("").Unicode("").Long(0).Long(0);
+    frame.Ascii("").Ascii("").Ascii("").Ascii("").Byte(0).Ascii("").Unicode("").Ascii("").Unicode("").Long(0);
+    frame.Byte(0).Byte(0).Byte(0).Byte(isFriend ? 1 : 0);
+}
+
 std::vector<cardtable::GameState> XocDiaStates() {
     return {{2, "shake", 0, {}}, {3, "bet", 0, {}}, {4, "sellGate", 0, {}}, {5, "buyGate", 0, {}}};
 }

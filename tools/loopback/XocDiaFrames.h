@@ -37,6 +37,9 @@ void WriteDivideChip(Frame& frame, int result, int gateId, int viId, const std::
 // SIDE_BET, push or reply: [kind] [seat] [units: int16] [gate].
 void WriteSideBet(Frame& frame, int kind, int seat, int units, int gate);
 
+// A PLAYER_PROFILE reply as the tables read it, with empty fields and lists and the friend flag last.
+void WriteSeatProfile(Frame& frame, bool isFriend);
+
 // The dealer's phases: "shake" 2, "bet" 3, "sellGate" 4, "buyGate" 5 (0 and 1 are the client's own).
 std::vector<cardtable::GameState> XocDiaStates();
 

@@ -105,6 +105,9 @@ public:
     void openSettingPanel();
 
     void balanceChanged(std::int32_t svSlot, std::int64_t chip, std::int64_t star) override;
+    // A click on a seat: an empty one invites players, the own one opens the own profile, another the player's
+    // panel (with the kick for the dealer) once PLAYER_PROFILE has named the friendship.
+    void showPlayerInfo(int viewSeat) override;
     // A table chat line (no sprite) or an emoji of the player with that nickname.
     void showChatPanels(const std::string& nickName, const std::string& text, const std::string& emoji,
                         const std::string& sprite);

@@ -68,4 +68,7 @@ struct SideBet {
 };
 SideBet ReadSideBet(core::IncomingMessage& message);
 
+// The PLAYER_PROFILE reply as a table reads it: every field is read past to the last, the friend flag (1).
+bool ReadProfileFriendFlag(core::IncomingMessage& message);
+
 } // namespace games::dice::xocdia::frames

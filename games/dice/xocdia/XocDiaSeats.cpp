@@ -2,14 +2,18 @@
 // top middle), seats that fill and empty, the dealer who moves to the dealer's seat, balances, chat bubbles.
 #include "games/dice/xocdia/XocDiaControler.h"
 
+#include "core/net/CommandMessage.h"
+#include "core/net/GameClient.h"
 #include "core/net/IncomingMessage.h"
 #include "core/session/NetworkHub.h"
+#include "core/session/SessionState.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/tween/RectTransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shell/overlay/LoadingControl.h"
 #include "shell/ui/UiSound.h"
 
 #include <string>
@@ -295,6 +299,53 @@ engine::Routine XocDiaControler::CrCountUp(std::int64_t from, std::int64_t to, e
     }
     text->SetText(Separated(to));
     text->GetNode().Rect().SetLocalScale({1, 1, 1});
+}
+
+void XocDiaControler::showPlayerInfo(int viewSeat) {
+    if (!IsSeat(viewSeat)) {
+        return;
+    }
+    shell::LoadingControl* overlay = shell::LoadingControl::instance.Get();
+    const cards::TablePlayerRecord* record =
+        seatTaken[static_cast<std::size_t>(viewSeat)] ? PlayerAt(viewSeat) : nullptr;
+    if (!record) {
+        if (overlay) {
+            overlay->sendInvite();
+        }
+        return;
+    }
+    const auto picture = [this](int seat) {
+        ui::Image* avatar = At(avatarsList, seat);
+        return avatar ? avatar->SpriteName() : std::string();
+    };
+    if (viewSeat == 0) {
+        if (overlay) {
+            using core::SessionState;
+            overlay->showPlayerInfo(SessionState::UserName, SessionState::Chip, SessionState::Man, SessionState::UserId,
+                                    true, picture(0), "me");
+        }
+        return;
+    }
+    core::GameClient* client = core::NetworkHub::Client();
+    if (!client) {
+        return;
+    }
+    core::CommandMessage profile("PLAYER_PROFILE");
+    profile.WriteHeader();
+    profile.WriteLong(record->PlayerId());
+    profile.WriteByte(15);
+    profile.WriteAsciiString("");
+    client->Send(
+        std::move(profile), *this,
+        [this, player = *record, avatar = picture(viewSeat),
+         mode = std::string(IsDealer() ? "kick" : "")](core::IncomingMessage& reply) {
+            const bool isFriend = frames::ReadProfileFriendFlag(reply);
+            if (shell::LoadingControl* panel = shell::LoadingControl::instance.Get()) {
+                panel->showPlayerInfo(player.NickName(), player.ChipBalance(), player.StarBalance(), player.PlayerId(),
+                                      isFriend, avatar, mode);
+            }
+        },
+        core::Reply::Awaited, core::Loading::Shown);
 }
 
 void XocDiaControler::showChatPanels(const std::string& nickName, const std::string& text, const std::string&,
