@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "shell/overlay/LoadingControl.h"
 #include "shell/ui/PopupManager.h"
 #include "shell/ui/UiSound.h"
@@ -81,6 +82,9 @@ void XocDiaControler::OnCreated() {
     }
     SetShown(panelConfirmDialog.Get(), false);
     clientModePending = false;
+    if (engine::Node* lid = NodeAt(diaBatRtf, 1)) {
+        lidHome = lid->Rect().AnchoredPosition();
+    }
 }
 
 cards::CardTableSeats& XocDiaControler::Seats() {
@@ -115,7 +119,7 @@ void XocDiaControler::ShowTitleFromBet() {
     }
     tableBet = static_cast<float>(*bet);
     for (std::size_t i = 0; i < XocDiaChipUnits.size(); ++i) {
-        if (ui::Button* chip = At(betTogList, static_cast<int>(i))) {
+        if (ui::Toggle* chip = At(betTogList, static_cast<int>(i))) {
             if (auto* label = chip->GetNode().GetComponentInChildren<ui::Text>(true)) {
                 label->SetText(std::to_string(*bet * XocDiaChipUnits[i]));
             }
@@ -285,7 +289,7 @@ void XocDiaControler::enterState2(const cards::GameStateDef* state) {
     if (dealer) {
         sellButtons(false);
     }
-    for (ui::Button* chip : {At(betTogList, 0), At(betTogList, 1), At(betTogList, 2), At(betTogList, 3)}) {
+    for (ui::Toggle* chip : {At(betTogList, 0), At(betTogList, 1), At(betTogList, 2), At(betTogList, 3)}) {
         SetShown(chip, false);
     }
     for (int s = 7; s <= 12; ++s) {
@@ -322,7 +326,7 @@ void XocDiaControler::enterState2(const cards::GameStateDef* state) {
             }
         }
         ShowStatus("Hãy chọn cửa để đặt");
-        for (ui::Button* chip : {At(betTogList, 0), At(betTogList, 1), At(betTogList, 2), At(betTogList, 3)}) {
+        for (ui::Toggle* chip : {At(betTogList, 0), At(betTogList, 1), At(betTogList, 2), At(betTogList, 3)}) {
             SetShown(chip, true);
         }
         for (int i = 0; i <= 2; ++i) {

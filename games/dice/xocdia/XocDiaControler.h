@@ -20,10 +20,26 @@ class Node;
 namespace ui {
 class Button;
 class Image;
+class Slider;
+class Toggle;
 class Text;
 } // namespace ui
 
 namespace games::dice::xocdia {
+
+// One side bet in the form in which it is answered: the kind (2, an answer), the other player's server seat,
+// the units and the side (0 CHẴN, 1 LẺ).
+struct SideBetInfo {
+    int type = 0;
+    int slotId = 0;
+    std::int16_t betId = 0;
+    int gateId = 0;
+};
+
+// The chip values shown for a stake of `amount` Gold at a table bet of `tableBet`: they always add up to the
+// amount (20, 10, 5 and 1 units first, then what a bet unit cannot hold); one chip of the whole amount while the
+// table has no bet.
+std::vector<std::int64_t> SplitChips(std::int64_t amount, float tableBet);
 
 // One chip image lying on a gate, with the view seat of its owner (chips are paid back to that seat).
 struct GateChipInfo {
@@ -57,9 +73,27 @@ public:
     bool clientModePending = false;
     bool isShaking = false;
     engine::Vec2 bowlHome{};
+    // Where the lid rests over the discs.
+    engine::Vec2 lidHome{};
     // The jitters of the last shake.
     int shakeJitters = 0;
 
+    // The betting state of the match: the own stakes in units as sent, and the previous match's.
+    int selectedChip = 0;
+    std::map<int, std::int64_t> matchBets;
+    std::map<int, std::int64_t> lastMatchBets;
+    bool hasBet = false;
+    int unbetCount = 0;
+    int rebetCount = 0;
+    int betx2Count = 0;
+    // The main gate the dealer sold; -1 none.
+    int soldGate = -1;
+    bool gateBought = false;
+    // The buyer's server seat, and his view seat once the settlement has begun; -1 none.
+    int buyerSlot = -1;
+    // The Gold of the side-bet slider moved last, shared by every seat's slider.
+    std::int64_t sideBetAmount = -1;
+    SideBetInfo pendingSideBet;
     // The stakes lying on each gate.
     std::map<int, std::vector<GateChipInfo>> gateChipLists;
 
@@ -75,7 +109,8 @@ public:
     // side-bet offer, 17 + s the side-bet texts, 23 + s the side-bet slider values, 30 the title.
     std::vector<engine::Ref<ui::Text>> xocDiaTextList;
     std::vector<engine::Ref<ui::Button>> xocDiaBtnList; // g
-    std::vector<engine::Ref<ui::Button>> betTogList;    // the four chips, each with a text child
+    std::vector<engine::Ref<ui::Toggle>> betTogList;    // the four chips, each with a text child
+    std::vector<engine::Ref<ui::Slider>> slider;        // s - 1: the side-bet slider of seat s
     // 0 to 2 the player's bet actions, 3 buy, 4 to 6 the dealer's sell buttons, 7 the dealer's pre-match button.
     std::vector<engine::Ref<ui::Button>> stateBtns;
     // s the buyer marks, 6 + s the side-bet panels, 13 the side-bet offer, 13 + s the side-bet marks.
@@ -111,6 +146,18 @@ public:
     // A table chat line (no sprite) or an emoji of the player with that nickname.
     void showChatPanels(const std::string& nickName, const std::string& text, const std::string& emoji,
                         const std::string& sprite);
+
+    // The betting buttons.
+    void changeBet(int index);
+    void doBet(int gate);
+    void doBet(int gate, std::int64_t units);
+    // "rebet", "unbet", "betx2" or "buyGate".
+    void doAction(const std::string& action);
+    void doSellGate(int gate);
+    // An offer to the player at view seat s: code s for CHẴN, s + 10 for LẺ.
+    void sendSideBet(int code);
+    // Answers the pending offer: 0 declines.
+    void acceptSideBet(int accept);
 
     int ToServerSlot(int viewSeat) const;
     // Where a player of the server seat sits; -1 outside the table.
@@ -160,6 +207,10 @@ private:
     void OnSideBet(core::IncomingMessage& message);
     void OnSetPlayerAttr(core::IncomingMessage& message);
     void ShowSideBetSliders();
+    void SendBet(int gate, std::int16_t units);
+    void sendSideBet(const SideBetInfo& answer);
+    // The chip flies back to its owner's seat, shrinks and goes.
+    void ReturnChip(const GateChipInfo& chip, float seconds);
 
     void StartShake();
     engine::Routine CrShake();

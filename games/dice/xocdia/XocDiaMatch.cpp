@@ -12,6 +12,13 @@
 #include "shell/ui/UiSound.h"
 
 namespace games::dice::xocdia {
+namespace {
+
+template <class T> T* At(const std::vector<engine::Ref<T>>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].Get() : nullptr;
+}
+
+} // namespace
 
 void XocDiaControler::OnStartMatch(core::IncomingMessage& message) {
     cards::frames::SkipMatchPoints(message);
@@ -44,11 +51,40 @@ void XocDiaControler::OnDivideChip(core::IncomingMessage& message) {
 }
 
 void XocDiaControler::OnGameOver(core::IncomingMessage&) {
+    StartRoutine(CrBowlSound(true));
+    if (engine::Node* lid = NodeAt(diaBatRtf, 1)) {
+        tween::DOAnchorPos(*lid, lidHome, 2);
+        lid->SetAsLastSibling();
+    }
+    if (buyerSlot >= 0) {
+        if (engine::Node* mark = NodeAt(sellBuyList, buyerSlot); mark && buyerSlot < kSeats) {
+            mark->SetActive(false);
+        }
+    }
+    for (int gate = 0; gate < frames::kGates; ++gate) {
+        if (ui::Image* image = At(imgToClone, 2 + gate)) {
+            image->SetSprite(SpriteAt(gate < 2 ? 9 : 10));
+        }
+    }
     for (int index = 5; index <= 16; ++index) {
         if (ui::Text* text = TextAt(index)) {
             text->SetText("");
         }
     }
+    for (int index = 14; index <= 19; ++index) {
+        if (engine::Node* mark = NodeAt(sellBuyList, index)) {
+            mark->SetActive(false);
+        }
+    }
+    unbetCount = 0;
+    rebetCount = 0;
+    betx2Count = 0;
+    hasBet = false;
+    soldGate = -1;
+    buyerSlot = -1;
+    gateBought = false;
+    lastMatchBets = matchBets;
+    matchBets.clear();
     enterState2(StateNamed(mySvSlot < 1 ? "viewTable" : "waitStart"));
     matchRunning = false;
 }

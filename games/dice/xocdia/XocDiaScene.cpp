@@ -6,7 +6,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 #include "shell/scenes/CanvasHelper.h"
 #include "shell/scenes/SceneId.h"
 #include "shell/scenes/SceneLook.h"
@@ -28,6 +31,8 @@ using engine::Vec2;
 constexpr Color kGateFace = Color::Rgba8(14, 84, 60, 235);
 constexpr Color kSellIdle = Color::Rgba8(90, 90, 90);
 constexpr Color kSellActive = Color::Rgba8(214, 146, 30);
+constexpr std::array<Color, 4> kChipColors = {
+    {Color::Rgba8(40, 110, 200), Color::Rgba8(200, 60, 60), Color::Rgba8(120, 60, 170), Color::Rgba8(30, 30, 30)}};
 
 // The two main gates side by side, the four special gates in a row below them.
 constexpr std::array<Vec2, 6> kGateAt = {
@@ -100,6 +105,7 @@ void BuildTable(Node& canvas, XocDiaControler& table) {
         prefab::Place(button, kGateAt[gate], kGateSize[gate]);
         button.GetNode().Get<ui::Image>().SetCornerRadius(18);
         button.SetInteractable(false);
+        button.onClick.Connect(table, [&table, gate] { table.doBet(static_cast<int>(gate)); });
         ui::Text& total = prefab::Text(button.GetNode(), "Total", "", 28, look::kCream);
         prefab::Place(total, {0, kGateSize[gate].y / 2 - 24}, {kGateSize[gate].x, 36});
         ui::Text& own = prefab::Text(button.GetNode(), "Own", "", 28, look::kGold);
@@ -120,6 +126,88 @@ void BuildTable(Node& canvas, XocDiaControler& table) {
     prefab::Place(lid, {0, 0}, {180, 180});
     lid.SetCornerRadius(90);
     table.diaBatRtf = {bowl.GetNode(), lid.GetNode()};
+}
+
+// Toward the middle of the table from a seat: side panels stand beside their seats.
+Vec2 Inward(int seat, float x, float y) {
+    const Vec2 at = XocDiaControler::kSeatPositions[static_cast<std::size_t>(seat)];
+    if (at.y > 200) {
+        return at + Vec2{0, -y};
+    }
+    return at + Vec2{at.x < 0 ? x : -x, 0};
+}
+
+// Per seat: the buyer's mark and the purchase label; beside the other seats the side-bet panel (a slider and the
+// two sides) and the side bet's mark; at the own seat the offer of another player.
+void BuildSideBets(Node& canvas, XocDiaControler& table) {
+    table.slider.resize(6);
+    Node& layer = canvas.CreateChild("SideBets");
+    prefab::Stretch(layer);
+    for (int seat = 0; seat < XocDiaControler::kSeats; ++seat) {
+        const auto s = static_cast<std::size_t>(seat);
+        Node& node = canvas.Get("Seats/Seat" + std::to_string(seat));
+        ui::Image& buyer = prefab::Image(node, "Buyer", look::kGoldDeep);
+        prefab::Place(buyer, {-70, 80}, {50, 50});
+        buyer.SetCornerRadius(25);
+        prefab::Stretch(prefab::Text(buyer.GetNode(), "Text", "M", 26, look::kCream));
+        buyer.GetNode().SetActive(false);
+        Fill(table.sellBuyList, s, buyer.GetNode());
+        ui::Text& bought = prefab::Text(node, "Bought", "", 26, look::kGold);
+        prefab::Place(bought, {0, -120}, {220, 36});
+        bought.GetNode().SetActive(false);
+        Fill(table.moneyErnedTxtList, 7 + s, bought);
+        if (seat == 0) {
+            continue;
+        }
+
+        ui::Image& panel = prefab::Image(layer, "Panel" + std::to_string(seat), look::kPanel);
+        prefab::Place(panel, Inward(seat, 250, 210), {300, 150});
+        panel.SetCornerRadius(18);
+        ui::Image& track = prefab::Image(panel.GetNode(), "Slider", Color::Rgba8(10, 16, 34));
+        prefab::Place(track, {0, 40}, {260, 16});
+        auto& bar = track.GetNode().AddComponent<ui::Slider>();
+        ui::Image& handle = prefab::Image(track.GetNode(), "Handle", look::kGold);
+        handle.GetNode().Rect().SetSizeDelta({32, 32});
+        handle.SetCornerRadius(16);
+        bar.SetHandleRect(&handle.GetNode());
+        bar.SetTargetGraphic(&handle);
+        Fill(table.slider, s - 1, bar);
+        ui::Text& value = prefab::Text(panel.GetNode(), "Value", "", 24, look::kCream);
+        prefab::Place(value, {0, 6}, {260, 30});
+        Fill(table.xocDiaTextList, 23 + s, value);
+        ui::Button& even = prefab::Button(panel.GetNode(), "ButtonEven", "CHẴN", 24, look::kFeltLight);
+        prefab::Place(even, {-70, -40}, {120, 50});
+        even.onClick.Connect(table, [&table, seat] { table.sendSideBet(seat); });
+        ui::Button& odd = prefab::Button(panel.GetNode(), "ButtonOdd", "LẺ", 24, look::kGoldDeep);
+        prefab::Place(odd, {70, -40}, {120, 50});
+        odd.onClick.Connect(table, [&table, seat] { table.sendSideBet(seat + 10); });
+        panel.GetNode().SetActive(false);
+        Fill(table.sellBuyList, 6 + s, panel.GetNode());
+
+        ui::Image& mark = prefab::Image(layer, "Mark" + std::to_string(seat), look::kPanel);
+        prefab::Place(mark, Inward(seat, 230, 190), {240, 80});
+        mark.SetCornerRadius(18);
+        ui::Text& text = prefab::Text(mark.GetNode(), "Text", "", 22, look::kGold);
+        prefab::Stretch(text);
+        mark.GetNode().SetActive(false);
+        Fill(table.sellBuyList, 13 + s, mark.GetNode());
+        Fill(table.xocDiaTextList, 17 + s, text);
+    }
+
+    ui::Image& offer = prefab::Image(canvas, "SideBetOffer", look::kPanel);
+    prefab::Place(offer, {-420, -300}, {560, 150});
+    offer.SetCornerRadius(20);
+    ui::Text& text = prefab::Text(offer.GetNode(), "Text", "", 26, look::kCream);
+    prefab::Place(text, {0, 36}, {540, 60});
+    Fill(table.xocDiaTextList, 17, text);
+    ui::Button& accept = prefab::Button(offer.GetNode(), "ButtonAccept", "Đồng ý", 26, look::kGoldDeep);
+    prefab::Place(accept, {-110, -36}, {180, 56});
+    accept.onClick.Connect(table, [&table] { table.acceptSideBet(1); });
+    ui::Button& decline = prefab::Button(offer.GetNode(), "ButtonDecline", "Từ chối", 26, look::kFeltLight);
+    prefab::Place(decline, {110, -36}, {180, 56});
+    decline.onClick.Connect(table, [&table] { table.acceptSideBet(0); });
+    offer.GetNode().SetActive(false);
+    Fill(table.sellBuyList, 13, offer.GetNode());
 }
 
 void BuildTexts(Node& canvas, XocDiaControler& table) {
@@ -161,11 +249,26 @@ void BuildTexts(Node& canvas, XocDiaControler& table) {
 void BuildButtons(Node& canvas, XocDiaControler& table) {
     Node& chips = canvas.CreateChild("Chips");
     prefab::Place(chips, {0, -440}, {640, 110});
+    auto& group = chips.AddComponent<ui::ToggleGroup>();
     for (int i = 0; i < 4; ++i) {
-        ui::Button& chip = prefab::Button(chips, "Chip" + std::to_string(i), "", 24, look::kGoldDeep);
-        prefab::Place(chip, {-240.0f + 160.0f * static_cast<float>(i), 0}, {100, 100});
-        chip.GetNode().Get<ui::Image>().SetCornerRadius(50);
-        chip.GetNode().SetActive(false);
+        ui::Image& face = prefab::Image(chips, "Chip" + std::to_string(i), kChipColors[static_cast<std::size_t>(i)]);
+        prefab::Place(face, {-240.0f + 160.0f * static_cast<float>(i), 0}, {100, 100});
+        face.SetCornerRadius(50);
+        ui::Image& ring = prefab::Image(face.GetNode(), "Selected", look::kGold);
+        prefab::Place(ring, {0, -62}, {70, 10});
+        ring.SetRaycastTarget(false);
+        prefab::Stretch(prefab::Text(face.GetNode(), "Text", "", 24, look::kCream));
+        auto& chip = face.GetNode().AddComponent<ui::Toggle>();
+        chip.SetTargetGraphic(&face);
+        chip.SetGraphic(&ring);
+        chip.SetGroup(&group);
+        chip.SetIsOnWithoutNotify(i == 0);
+        chip.onValueChanged.Connect(table, [&table, i](bool on) {
+            if (on) {
+                table.changeBet(i);
+            }
+        });
+        face.GetNode().SetActive(false);
         table.betTogList.emplace_back(chip);
     }
 
@@ -178,7 +281,7 @@ void BuildButtons(Node& canvas, XocDiaControler& table) {
         {"ButtonBuy", "Mua cửa"},
         {"ButtonSellEven", "Bán chẵn"},
         {"ButtonSellOdd", "Bán lẻ"},
-        {"ButtonSellNone", "Cân tất"},
+        {"ButtonSellNone", "Không bán"},
         {"ButtonReady", "Xóc ngay"},
     }};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -187,6 +290,16 @@ void BuildButtons(Node& canvas, XocDiaControler& table) {
         prefab::Place(button, {-230.0f + 230.0f * slot, 0}, {210, 84});
         button.GetNode().SetActive(false);
         table.stateBtns.emplace_back(button);
+    }
+    const std::array<const char*, 4> actions = {{"rebet", "unbet", "betx2", "buyGate"}};
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        table.stateBtns[i]->onClick.Connect(table,
+                                            [&table, action = std::string(actions[i])] { table.doAction(action); });
+    }
+    // The dealer sells CHẴN, LẺ, or neither.
+    for (int i = 0; i < 3; ++i) {
+        table.stateBtns[static_cast<std::size_t>(4 + i)]->onClick.Connect(
+            table, [&table, i] { table.doSellGate(i < 2 ? i : -1); });
     }
     table.colorList = {look::kFeltLight, look::kGoldDeep, kSellIdle, kSellActive};
 
@@ -239,6 +352,7 @@ void BuildXocDiaScene(engine::SceneBuilder& scene) {
     BuildSeats(canvas, table);
     BuildTexts(canvas, table);
     BuildButtons(canvas, table);
+    BuildSideBets(canvas, table);
 }
 
 } // namespace
