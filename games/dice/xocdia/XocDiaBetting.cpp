@@ -313,17 +313,6 @@ void XocDiaControler::OnSideBet(core::IncomingMessage& message) {
 
 // ---- Stakes announced by the server ----
 
-void XocDiaControler::ReturnChip(const GateChipInfo& chip, float seconds) {
-    ui::Image* image = chip.rtf.Get();
-    if (!image || chip.slotID < 0 || chip.slotID >= kSeats) {
-        return;
-    }
-    engine::Node& node = image->GetNode();
-    tween::DOAnchorPos(node, seatPositions[static_cast<std::size_t>(chip.slotID)], seconds).OnComplete([&node] {
-        tween::DOScale(node, 0.5f, 0.5f).OnComplete([&node] { engine::Destroy(node); });
-    });
-}
-
 void XocDiaControler::OnSetPlayerAttr(core::IncomingMessage& message) {
     const cards::frames::PlayerAttr attr = cards::frames::ReadPlayerAttr(message);
     const bool own = attr.svSlot == mySvSlot;
@@ -352,7 +341,7 @@ void XocDiaControler::OnSetPlayerAttr(core::IncomingMessage& message) {
             std::vector<GateChipInfo>& chips = gateChipLists[stake.gate];
             for (auto chip = chips.begin(); chip != chips.end();) {
                 if (chip->slotID == seat) {
-                    ReturnChip(*chip, 1);
+                    FlyAway(chip->rtf.Get(), chip->slotID, 1, 0.5f);
                     chip = chips.erase(chip);
                 } else {
                     ++chip;
@@ -387,7 +376,7 @@ void XocDiaControler::OnSetPlayerAttr(core::IncomingMessage& message) {
                 }
             }
             for (const GateChipInfo& chip : gateChipLists[side]) {
-                ReturnChip(chip, 1);
+                FlyAway(chip.rtf.Get(), chip.slotID, 1, 0.5f);
             }
             gateChipLists[side].clear();
         }

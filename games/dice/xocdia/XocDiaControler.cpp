@@ -196,29 +196,6 @@ std::string XocDiaControler::ChipFace(std::int64_t units) const {
     }
 }
 
-void XocDiaControler::PlaceChip(int gate, std::int64_t units, int viewSeat) {
-    ui::Image* chipTemplate = At(imgToClone, 8);
-    ui::Button* gateButton = At(xocDiaBtnList, gate);
-    if (!chipTemplate || !gateButton || !chipTemplate->GetNode().Parent() || viewSeat < 0 || viewSeat >= kSeats) {
-        return;
-    }
-    engine::Node& node = chipTemplate->GetNode().Parent()->CreateChild("Chip");
-    auto& chip = node.AddComponent<ui::Image>();
-    chip.SetSprite(ChipFace(units));
-    const engine::RectTransform& gateRect = gateButton->GetNode().Rect();
-    node.Rect()
-        .SetAnchors(gateRect.AnchorMin(), gateRect.AnchorMax())
-        .SetPivot(gateRect.Pivot())
-        .SetSizeDelta(chipTemplate->GetNode().Rect().SizeDelta())
-        .SetAnchoredPosition(seatPositions[static_cast<std::size_t>(viewSeat)]);
-    gateChipLists[gate].push_back({chip, viewSeat});
-    node.SetActive(true);
-    const engine::Vec2 landing = gateRect.AnchoredPosition() + money::LandingOffset(gateRect.SizeDelta(), 60);
-    tween::DOAnchorPos(node, landing, 0.5f).SetEase(tween::Ease::OutBack).OnComplete([&node] {
-        tween::DOScale(node, 0.6f, 0.2f);
-    });
-}
-
 void XocDiaControler::loadBoardData(const frames::Board& board) {
     for (const frames::Board::Entry& entry : board.entries) {
         const int seat = ToViewSlot(entry.svSlot);

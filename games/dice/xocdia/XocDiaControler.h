@@ -116,12 +116,15 @@ public:
     // s the buyer marks, 6 + s the side-bet panels, 13 the side-bet offer, 13 + s the side-bet marks.
     std::vector<engine::Ref<engine::Node>> sellBuyList;
     std::vector<engine::Ref<ui::Text>> moneyErnedTxtList; // s gains and losses, 7 + s purchase labels
+    std::vector<std::string> xocDiaFontLs;                // 0 the gains' font, 1 the losses'
     // 2 and 3: the sell buttons' colour while inactive and while active.
     std::vector<engine::Color> colorList;
-    // 0 the empty seat, 1 to 5 the history marks of results 0 to 4, 6 the mark of the match in play, 11 to 14
-    // the chip faces of 1, 5, 10 and 20 units.
+    // 0 the empty seat, 1 to 5 the history marks of results 0 to 4 (1 also the disc's other face, 5 its counted
+    // face), 6 the mark of the match in play, 7 and 9 a main gate lit and normal, 8 and 10 a special gate lit and
+    // normal, 11 to 14 the chip faces of 1, 5, 10 and 20 units.
     std::vector<std::string> spritesList;
-    // 0 the history mark template (first child of the strip), 8 the chip template.
+    // 0 the history mark template (first child of the strip), 1 the disc template (first child of the bowl, whose
+    // last child is the lid), 2 + g the images of the gates, 8 the chip template.
     std::vector<engine::Ref<ui::Image>> imgToClone;
     // 0 the bowl, 1 its lid.
     std::vector<engine::Ref<engine::Node>> diaBatRtf;
@@ -196,6 +199,13 @@ private:
     void AddToText(int index, std::int64_t amount);
     // A chip of the face for `units` from the seat's position onto the gate.
     void PlaceChip(int gate, std::int64_t units, int viewSeat);
+    // A chip image on the board at a seat's position, in the gate's frame; null without the views.
+    ui::Image* NewChip(int gate, const std::string& face, int fromSeat);
+    // Flies onto a spot of the gate `margin` from its edges, then shrinks to 0.6.
+    void FlyOnto(ui::Image& chip, int gate, int margin, float shrinkSeconds);
+    // Flies to the seat, shrinks to half and goes.
+    void FlyAway(ui::Image* chip, int seat, float seconds, float shrinkSeconds);
+    std::vector<GateChipInfo> TakeChips(int gate);
     std::string ChipFace(std::int64_t units) const;
     void RebuildHistory(const std::vector<int>& results);
     void ShowTitleFromBet();
@@ -209,11 +219,12 @@ private:
     void ShowSideBetSliders();
     void SendBet(int gate, std::int16_t units);
     void sendSideBet(const SideBetInfo& answer);
-    // The chip flies back to its owner's seat, shrinks and goes.
-    void ReturnChip(const GateChipInfo& chip, float seconds);
 
     void StartShake();
     engine::Routine CrShake();
+    // The settlement's flights once the lid is up, and the summary of gains and losses 4 s later.
+    engine::Routine bayChip(int gateId, int viId);
+    engine::Routine moBat(std::vector<frames::DivideChip::Payout> payouts);
     // upBat: the lid's sound 1.5 s later; else the shake's, now and 2 s later.
     engine::Routine CrBowlSound(bool upBat);
 

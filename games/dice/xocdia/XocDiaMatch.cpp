@@ -3,19 +3,31 @@
 
 #include "core/net/IncomingMessage.h"
 #include "games/cards/CardTableFrames.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Random.h"
 #include "platform/tween/RectTransformTweens.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shell/sound/SoundNewManager.h"
 #include "shell/ui/UiSound.h"
+
+#include <array>
+#include <string>
 
 namespace games::dice::xocdia {
 namespace {
 
 template <class T> T* At(const std::vector<engine::Ref<T>>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].Get() : nullptr;
+}
+
+void PlayEffect(shell::EffectSoundType type) {
+    if (engine::Ref<shell::SoundNewManager> sound = shell::SoundNewManager::Instance()) {
+        sound->PlayEffectSoundSE(type);
+    }
 }
 
 } // namespace
@@ -38,6 +50,8 @@ void XocDiaControler::OnStartMatch(core::IncomingMessage& message) {
     gateChipLists.clear();
     for (const auto& text : moneyErnedTxtList) {
         if (ui::Text* label = text.Get()) {
+            tween::Tweens::Kill(label->GetNode());
+            label->GetNode().Rect().SetLocalScale({1, 1, 1});
             label->GetNode().SetActive(false);
         }
     }
@@ -47,7 +61,90 @@ void XocDiaControler::OnStartMatch(core::IncomingMessage& message) {
 
 void XocDiaControler::OnDivideChip(core::IncomingMessage& message) {
     const frames::DivideChip divide = frames::ReadDivideChip(message);
-    (void)divide;
+    const bool knownResult = divide.result >= 0 && divide.result <= frames::kMaxResult;
+    if (!knownResult) {
+        engine::Log::Warning("A result of no disc count: " + std::to_string(divide.result));
+    }
+    ui::Image* discTemplate = At(imgToClone, 1);
+    if (engine::Node* bowl = discTemplate ? discTemplate->GetNode().Parent() : nullptr) {
+        // The discs lie between the template (first) and the lid (last).
+        for (std::size_t i = bowl->ChildCount() - 1; i-- > 1;) {
+            engine::Node* disc = bowl->Child(i);
+            if (disc->Name() == "Disc") {
+                disc->SetParent(nullptr, false);
+                engine::Destroy(*disc);
+            }
+        }
+        if (knownResult) {
+            constexpr std::array<std::array<int, 4>, 4> kQuarters = {
+                {{-50, 0, 0, 50}, {0, 50, 0, 50}, {0, 50, -50, 0}, {-50, 0, -50, 0}}};
+            for (int i = 0; i < 4; ++i) {
+                const auto& q = kQuarters[static_cast<std::size_t>(i)];
+                auto owned = engine::Node::Create("Disc");
+                engine::Node& disc = bowl->InsertChild(std::move(owned), bowl->ChildCount() - 1);
+                disc.Rect().SetSizeDelta(discTemplate->GetNode().Rect().SizeDelta());
+                disc.AddComponent<ui::Image>().SetSprite(SpriteAt(i < divide.result ? 5 : 1));
+                disc.Rect().SetAnchoredPosition({static_cast<float>(engine::Random::Range(q[0], q[1])),
+                                                 static_cast<float>(engine::Random::Range(q[2], q[3]))});
+                disc.SetActive(true);
+            }
+        }
+    }
+    ShowStatus("Mở bát");
+    shell::PlayUiSound(shell::SoundType::Card_Mo_Bat);
+    engine::Node* lid = NodeAt(diaBatRtf, 1);
+    const auto opened = [this, divide, knownResult] {
+        if (knownResult) {
+            if (ui::Image* main = At(imgToClone, 2 + divide.result % 2)) {
+                main->SetSprite(SpriteAt(7));
+            }
+        }
+        if (divide.viId > 1 && divide.viId < frames::kGates) {
+            if (ui::Image* special = At(imgToClone, 2 + divide.viId)) {
+                special->SetSprite(SpriteAt(8));
+            }
+        }
+        StartRoutine(bayChip(divide.gateId, divide.viId));
+        StartRoutine(moBat(divide.payouts));
+    };
+    if (!lid) {
+        opened();
+        return;
+    }
+    lidHome = lid->Rect().AnchoredPosition();
+    tween::DOAnchorPos(*lid, {0, 1000}, 1).SetEase(tween::Ease::Linear).OnComplete(opened);
+}
+
+engine::Routine XocDiaControler::moBat(std::vector<frames::DivideChip::Payout> payouts) {
+    co_await engine::Seconds{4};
+    ShowStatus("Tổng kết");
+    if (ui::Text* count = CountdownText()) {
+        count->GetNode().SetActive(false);
+    }
+    for (const frames::DivideChip::Payout& payout : payouts) {
+        if (payout.svSlot == mySvSlot) {
+            PlayEffect(payout.money > 0 ? shell::EffectSoundType::CardWin : shell::EffectSoundType::CardLose);
+        }
+        if (payout.money == 0) {
+            continue;
+        }
+        // A result for a seat that no player holds shows on no seat.
+        const int seat = payout.svSlot >= 0 ? RecordSeatOf(payout.svSlot) : -1;
+        ui::Text* text = At(moneyErnedTxtList, seat);
+        if (!text) {
+            continue;
+        }
+        const std::int64_t money = payout.money;
+        text->SetText((money > 0 ? "+" : "-") + std::to_string(money > 0 ? money : -money));
+        if (xocDiaFontLs.size() > 1) {
+            text->SetFont(xocDiaFontLs[money > 0 ? 0 : 1]);
+        }
+        engine::Node& node = text->GetNode();
+        node.SetActive(true);
+        tween::Tweens::Kill(node);
+        node.Rect().SetLocalScale({1, 1, 1});
+        tween::DOScale(node, engine::Vec3{1.2f, 1.2f, 1}, 0.5f).SetLoops(-1, tween::LoopType::Yoyo);
+    }
 }
 
 void XocDiaControler::OnGameOver(core::IncomingMessage&) {

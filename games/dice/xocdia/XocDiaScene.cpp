@@ -103,7 +103,10 @@ void BuildTable(Node& canvas, XocDiaControler& table) {
         ui::Button& button =
             prefab::Button(board, "Gate" + std::to_string(gate), kGateNames[gate], gate < 2 ? 56 : 30, kGateFace);
         prefab::Place(button, kGateAt[gate], kGateSize[gate]);
-        button.GetNode().Get<ui::Image>().SetCornerRadius(18);
+        ui::Image& face = button.GetNode().Get<ui::Image>();
+        face.SetCornerRadius(18);
+        face.SetSprite(table.spritesList[gate < 2 ? 9 : 10]);
+        Fill(table.imgToClone, 2 + gate, face);
         button.SetInteractable(false);
         button.onClick.Connect(table, [&table, gate] { table.doBet(static_cast<int>(gate)); });
         ui::Text& total = prefab::Text(button.GetNode(), "Total", "", 28, look::kCream);
@@ -122,6 +125,10 @@ void BuildTable(Node& canvas, XocDiaControler& table) {
     ui::Image& bowl = prefab::Image(canvas, "Bowl", Color::Rgba8(240, 240, 240));
     prefab::Place(bowl, {0, 200}, {200, 200});
     bowl.SetCornerRadius(100);
+    ui::Image& disc = prefab::Image(bowl.GetNode(), "DiscTemplate", table.spritesList[1]);
+    prefab::Place(disc, {0, 0}, {40, 40});
+    disc.GetNode().SetActive(false);
+    Fill(table.imgToClone, 1, disc);
     ui::Image& lid = prefab::Image(bowl.GetNode(), "Lid", Color::Rgba8(170, 40, 40));
     prefab::Place(lid, {0, 0}, {180, 180});
     lid.SetCornerRadius(90);
@@ -344,6 +351,7 @@ void BuildXocDiaScene(engine::SceneBuilder& scene) {
                          "xocdia_result_3",    "xocdia_result_4", "xocdia_result_now", "xocdia_gate_lit",
                          "xocdia_special_lit", "xocdia_gate",     "xocdia_special",    "xocdia_chip_1",
                          "xocdia_chip_5",      "xocdia_chip_10",  "xocdia_chip_20"};
+    table.xocDiaFontLs = {"DejaVuSans-Bold", "DejaVuSans"};
     table.xocDiaTextList.resize(31);
     table.sellBuyList.resize(20);
     table.moneyErnedTxtList.resize(14);
