@@ -2,6 +2,7 @@
 
 #include "games/cards/PlayerSeats.h"
 #include "games/cards/tienlen/TienLenController.h"
+#include "games/cards/tienlen/TienLenHand.h"
 #include "games/cards/tienlen/TienLenUIControl.h"
 #include "lobby/social/PlayerInCardGameEle.h"
 #include "platform/engine/Node.h"
@@ -188,6 +189,8 @@ void BuildTienLenScene(engine::SceneBuilder& scene) {
     look::Backdrop(canvas, "Background", look::kFelt);
 
     auto& screen = canvas.AddComponent<TienLenUIControl>();
+    // The card views come before the controller, which listens to the hand when it is made.
+    AddTienLenCardViews(canvas);
     auto& controller = canvas.AddComponent<TienLenController>();
     controller.tlmnFontList = {"DejaVuSans", "DejaVuSans-Bold"};
     BuildSeats(canvas, controller);
