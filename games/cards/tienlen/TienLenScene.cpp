@@ -255,6 +255,7 @@ void BuildBeautifulHand(Node& canvas) {
     prefab::Stretch(rules);
     prefab::Dim(rules);
     Node& board = prefab::Board(rules, {1100, 640});
+    tween::TweenAnimation& opening = prefab::BoardTween(board);
     prefab::BoardTitle(board, "Vua bài đẹp");
     ui::Text& text = prefab::Text(board, "Rules", "", 32, look::kCream);
     prefab::Place(text, {0, 20}, {980, 380});
@@ -267,15 +268,16 @@ void BuildBeautifulHand(Node& canvas) {
     });
     rules.SetActive(false);
 
-    button.onClick.Connect(controller, [&controller, &rules, &text] {
+    button.onClick.Connect(controller, [&controller, &rules, &text, &opening] {
         if (controller.dragging) {
             return;
         }
         controller.buttonClick();
-        controller.showRule([&rules, &text] {
+        controller.showRule([&rules, &text, &opening] {
             shell::LoadingControl* overlay = shell::LoadingControl::instance.Get();
             text.SetText(overlay && overlay->theleText ? overlay->theleText->GetText() : std::string());
             rules.SetActive(true);
+            opening.Restart();
         });
     });
 }
