@@ -4,6 +4,7 @@
 #include "games/cards/PlayerSeats.h"
 #include "games/cards/tienlen/HelpTienLenPanel.h"
 #include "games/cards/tienlen/TienLenController.h"
+#include "games/cards/tienlen/TienLenHand.h"
 #include "games/cards/tienlen/TienLenRules.h"
 #include "games/cards/tienlen/TienLenUIControl.h"
 #include "games/cards/tienlen/TimeLeapControll.h"
@@ -290,6 +291,8 @@ void BuildTienLenScene(engine::SceneBuilder& scene) {
     look::Backdrop(canvas, "Background", look::kFelt);
 
     auto& screen = canvas.AddComponent<TienLenUIControl>();
+    // The card views come before the controller, which listens to the hand when it is made.
+    AddTienLenCardViews(canvas);
     auto& controller = canvas.AddComponent<TienLenController>();
     controller.tlmnFontList = {"DejaVuSans", "DejaVuSans-Bold"};
     BuildSeats(canvas, controller);
