@@ -332,6 +332,10 @@ void CardTableSession::loadTableData(const frames::TableSection& table) {
     }
     const GameStateDef* state = StateOf(table.stateId);
     enterState(state);
+    ResumeTable(table, state);
+}
+
+void CardTableSession::ResumeTable(const frames::TableSection& table, const GameStateDef* state) {
     if (table.turnSvSlot >= 0 && table.turnSeconds > 0) {
         StartTurn(ToViewSlot(table.turnSvSlot), table.turnSeconds, table.turnElapsed);
     }
@@ -596,6 +600,7 @@ void CardTableSession::CrBackToTableList() {
         overlay->delCoins(nullptr);
     }
     UnregisterHandlers();
+    OnLeaving();
     core::SessionState::CurrentPlace = config_.placeCode + (wasKicked ? "K" : "");
     if (auto scenes = shell::QJSceneManager::SceneManager::Instance()) {
         scenes->LoadScene(shell::SceneId::TableList, true);

@@ -157,6 +157,12 @@ protected:
     virtual void ShowLeaveRegistered(bool registered);
     // What a table adds when a seat is left (its face-down hand, its card count), after the session's part.
     virtual void OnSeatLeft(int /*viewSeat*/) {}
+    // After the table data's players: the state entered, the turn it names and, for a seated player, the
+    // state's buttons. A table whose turn and buttons come back otherwise replaces it.
+    virtual void ResumeTable(const frames::TableSection& table, const GameStateDef* state);
+    // What the table stops as the scene change to the table list begins, after the session's part (chat, tweens,
+    // coins, pushes).
+    virtual void OnLeaving() {}
     // The view seat a player of the table data or a seat change takes (owner: the record's owner flag).
     virtual int SeatFor(int svSlot, bool /*owner*/) const { return RotateSlot(svSlot); }
     // A kick keeps its text for the table list, which shows it in a notice.

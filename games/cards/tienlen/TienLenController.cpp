@@ -326,9 +326,10 @@ void TienLenController::OnSetPlayerAttr(core::IncomingMessage& message) {
     if (attr.kind != 0 && attr.kind != 2) {
         return;
     }
-    const int seat = ToViewSlot(attr.svSlot);
+    // The marks on a seat go only to a seat that a player holds; the table's banner shows whoever it names.
+    const int seat = RecordSeatOf(attr.svSlot);
     if (attr.attribute == "freeze") {
-        if (ui::Text* point = Seats().PointLabel(seat)) {
+        if (ui::Text* point = seat >= 0 ? Seats().PointLabel(seat) : nullptr) {
             point->SetText(std::string(SpecialHandText(attr.attribute)));
             point->GetNode().SetActive(true);
         }
@@ -340,7 +341,7 @@ void TienLenController::OnSetPlayerAttr(core::IncomingMessage& message) {
         whiteWin = true;
         const auto& texts = InstantWinTexts();
         if (auto text = texts.find(attr.value);
-            text != texts.end() && screen && seat < static_cast<int>(screen->whiteWinTextArr.size())) {
+            text != texts.end() && screen && seat >= 0 && seat < static_cast<int>(screen->whiteWinTextArr.size())) {
             if (ui::Text* label = screen->whiteWinTextArr[seat].Get()) {
                 label->SetText(text->second);
                 label->GetNode().SetActive(true);

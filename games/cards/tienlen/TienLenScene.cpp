@@ -1,22 +1,32 @@
 #include "games/cards/tienlen/TienLenScene.h"
 
+#include "core/session/SessionState.h"
 #include "games/cards/PlayerSeats.h"
+#include "games/cards/tienlen/HelpTienLenPanel.h"
 #include "games/cards/tienlen/TienLenController.h"
 #include "games/cards/tienlen/TienLenHand.h"
+#include "games/cards/tienlen/TienLenRules.h"
 #include "games/cards/tienlen/TienLenUIControl.h"
+#include "games/cards/tienlen/TimeLeapControll.h"
+#include "games/cards/tienlen/VuaBaiDepController.h"
 #include "lobby/social/PlayerInCardGameEle.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shell/overlay/LoadingControl.h"
 #include "shell/scenes/CanvasHelper.h"
 #include "shell/scenes/SceneId.h"
 #include "shell/scenes/SceneLook.h"
+#include "shell/ui/PopupBoard.h"
 #include "shell/ui/PrefabBuilders.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -30,10 +40,12 @@ using engine::Node;
 using engine::Vec2;
 
 // View seat 0 is the own seat at the bottom; the others follow round the table: right, top, left.
-constexpr std::array<Vec2, TienLenController::kSeats> kSeatAt = {{{-620, -330}, {800, 60}, {0, 360}, {-800, 60}}};
+constexpr std::array<Vec2, TienLenController::kSeats> kSeatAt = {{{-560, -330}, {790, -110}, {0, 290}, {-790, -110}}};
 // The face-down hands of the other seats, beside their seat widgets, and where their hands are revealed.
-constexpr std::array<Vec2, TienLenController::kSeats> kHandAt = {{{-330, -420}, {600, 60}, {220, 360}, {-600, 60}}};
-constexpr std::array<Vec2, TienLenController::kSeats> kRevealAt = {{{0, -200}, {520, -120}, {0, 180}, {-520, -120}}};
+constexpr std::array<Vec2, TienLenController::kSeats> kHandAt = {{{150, -420}, {570, -110}, {230, 290}, {-570, -110}}};
+constexpr std::array<Vec2, TienLenController::kSeats> kRevealAt = {{{0, -230}, {420, -110}, {0, 170}, {-420, -110}}};
+// The own seat stands low: its result slides down beside the avatar rather than below the screen's edge.
+constexpr engine::Vec3 kOwnPointAt = {250, 60, 0};
 
 constexpr Color kCardBack = Color::Rgba8(150, 34, 44);
 constexpr Color kBadge = Color::Rgba8(20, 24, 40, 230);
@@ -52,6 +64,10 @@ void BuildSeats(Node& canvas, TienLenController& controller) {
         // The result labels show only with a match's results.
         widget->earnValueTxt->GetNode().SetActive(false);
         widget->pointValueTxt->GetNode().SetActive(false);
+        if (seat == 0) {
+            widget->pointValueTxt->Rect().SetLocalPosition(kOwnPointAt);
+        }
+        widget->timeLeapObj->GetNode().AddComponent<TimeLeapControll>();
         seats->playerInGameArr.emplace_back(widget);
     }
     controller.seats = std::move(seats);
@@ -62,7 +78,7 @@ void BuildHands(Node& canvas, TienLenUIControl& screen) {
     Node& hands = canvas.CreateChild("Hands");
     prefab::Stretch(hands);
     Node& own = hands.CreateChild("Hand0");
-    prefab::Place(own, kHandAt[0], {1260, 180});
+    prefab::Place(own, kHandAt[0], {1200, 180});
     ui::Image& card = prefab::Image(own, "Card", "card_back");
     card.GetNode().Rect().SetAnchors({0, 0.5f}, {0, 0.5f}).SetPivot({0, 0.5f}).SetSizeDelta({120, 170});
     card.GetNode().SetActive(false);
@@ -96,7 +112,7 @@ void BuildHands(Node& canvas, TienLenUIControl& screen) {
 // The middle of the table: where a set lands (and the played-card template), the current set and earlier sets.
 void BuildTable(Node& canvas, TienLenUIControl& screen) {
     Node& table = canvas.CreateChild("Table");
-    prefab::Place(table, {0, 40}, {900, 300});
+    prefab::Place(table, {0, 60}, {900, 300});
     Node& older = table.CreateChild("OlderSets");
     prefab::Stretch(older);
     Node& current = table.CreateChild("CurrentSet");
@@ -109,7 +125,7 @@ void BuildTable(Node& canvas, TienLenUIControl& screen) {
     screen.fireCardArr = {landing.GetNode(), currentAnchor, olderAnchor};
 
     ui::Image& deck = prefab::Image(canvas, "Deck", kCardBack);
-    prefab::Place(deck, {0, 40}, {120, 170});
+    prefab::Place(deck, {0, 60}, {120, 170});
     deck.SetCornerRadius(10);
     deck.GetNode().SetActive(false);
     screen.backCardImg = deck;
@@ -122,7 +138,7 @@ void BuildTable(Node& canvas, TienLenUIControl& screen) {
 
 void BuildTexts(Node& canvas, TienLenUIControl& screen) {
     ui::Text& title = prefab::Text(canvas, "Title", "", 40, look::kCream);
-    prefab::Place(title, {0, 500}, {1200, 60});
+    prefab::Place(title, {0, 505}, {1200, 60});
     screen.gameNameTxt = title;
 
     Node& countdown = canvas.CreateChild("CountDown");
@@ -134,7 +150,7 @@ void BuildTexts(Node& canvas, TienLenUIControl& screen) {
     screen.countDownTextArr[0] = count;
 
     ui::Text& banner = prefab::Text(canvas, "AttText", "", 72, look::kGold);
-    prefab::Place(banner, {0, 220}, {1200, 110});
+    prefab::Place(banner, {0, 120}, {1200, 110});
     banner.GetNode().SetActive(false);
     screen.attText = banner;
 
@@ -150,7 +166,7 @@ void BuildTexts(Node& canvas, TienLenUIControl& screen) {
 
 void BuildButtons(Node& canvas, TienLenController& controller, TienLenUIControl& screen) {
     Node& row = canvas.CreateChild("StateButtons");
-    prefab::Place(row, {560, -460}, {760, 110});
+    prefab::Place(row, {290, -265}, {760, 110});
     const std::array<std::array<const char*, 3>, 3> buttons = {{
         {"ButtonUnselect", "Bỏ chọn", "unselect"},
         {"ButtonFire", "Đánh", "fire"},
@@ -159,7 +175,7 @@ void BuildButtons(Node& canvas, TienLenController& controller, TienLenUIControl&
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const auto& [name, label, action] = buttons[i];
         ui::Button& button = prefab::Button(row, name, label, 40, i == 1 ? look::kGoldDeep : look::kFeltLight);
-        prefab::Place(button, {-250.0f + 250.0f * static_cast<float>(i), 0}, {230, 96});
+        prefab::Place(button, {-250.0f + 250.0f * static_cast<float>(i), 0}, {230, 88});
         button.onClick.Connect(controller,
                                [&controller, action = std::string(action)] { controller.stateBtnsAction(action); });
         button.GetNode().SetActive(false);
@@ -172,13 +188,99 @@ void BuildButtons(Node& canvas, TienLenController& controller, TienLenUIControl&
     prefab::Stretch(prefab::Text(back.GetNode(), "Registered", "✖", 44, look::kGold)).GetNode().SetActive(false);
     // The two looks come first among the children, the label last.
     back.GetNode().Get("Text").SetAsLastSibling();
-    back.onClick.Connect(controller, [&controller] { controller.ProcessExitGame(); });
+    back.onClick.Connect(screen, [&screen] { screen.OnClickBack(); });
     screen.backBtn = back;
+
+    // The frame's other buttons along the top right.
+    const std::array<std::pair<const char*, const char*>, 4> frame = {{
+        {"ButtonChat", "Chat"},
+        {"ButtonMyInfo", "Tôi"},
+        {"ButtonSetting", "Cài đặt"},
+        {"ButtonGuide", "Luật"},
+    }};
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        ui::Button& button = prefab::Button(canvas, frame[i].first, frame[i].second, 28, look::kPanel);
+        prefab::Place(button, {500.0f + 130.0f * static_cast<float>(i), 480}, {120, 80});
+        screen.frameButtons.emplace_back(button);
+    }
+    screen.frameButtons[0]->onClick.Connect(screen, [&screen] { screen.OnClickChat(); });
+    screen.frameButtons[1]->onClick.Connect(screen, [&screen] { screen.OnClickShowMyInfo(); });
+    screen.frameButtons[2]->onClick.Connect(screen, [&screen] { screen.OnClickSetting(); });
+    screen.frameButtons[3]->onClick.Connect(screen, [&screen] { screen.OnClickGuide(); });
 
     ui::Image& blocker = prefab::Image(canvas, "Blocker", Color::Rgba8(0, 0, 0, 0));
     prefab::Stretch(blocker);
     blocker.GetNode().SetActive(false);
     screen.blockObject = blocker.GetNode();
+}
+
+// The rules panel: a board over a shade, closed by its own button.
+void BuildGuidePanel(Node& canvas, TienLenUIControl& screen) {
+    Node& panel = canvas.CreateChild("GuidePanel");
+    prefab::Stretch(panel);
+    auto& help = panel.AddComponent<HelpTienLenPanel>();
+    prefab::Dim(panel);
+    Node& board = prefab::Board(panel, {1300, 820});
+    help.boardAnim = prefab::BoardTween(board);
+    prefab::BoardTitle(board, "Luật chơi Tiến Lên Miền Nam");
+    ui::Text& rules = prefab::Text(board, "Rules", std::string(kTienLenRules), 30, look::kCream);
+    prefab::Place(rules, {0, -40}, {1180, 640});
+    rules.SetAlignment(ui::TextAnchor::UpperLeft);
+    prefab::BoardCloseButton(board).onClick.Connect(help, [&help] { help.Close(); });
+    panel.SetActive(false);
+    screen.guidePanel = help;
+}
+
+// The beautiful-hand button at the left edge; a click shows the event's rules with the claim beside them.
+void BuildBeautifulHand(Node& canvas) {
+    constexpr float kSize = 120;
+    ui::Button& button = prefab::Button(canvas, "VuaBaiDep", "Bài đẹp", 26, look::kGoldDeep);
+    prefab::Place(button, {-960 + kSize / 2, 200}, {kSize, kSize});
+    button.GetNode().Get<ui::Image>().SetCornerRadius(kSize / 2);
+    Node& node = button.GetNode();
+    auto& pulse = node.AddComponent<anim::Animator>();
+    pulse.AddState("Idle", 1, true);
+    // A claim that can be sent beats softly.
+    pulse.AddState("CanSent", 1, true).sample = [&node](float t) {
+        const float scale = 1 + 0.08f * std::sin(t * 6.2832f);
+        node.Rect().SetLocalScale({scale, scale, 1});
+    };
+    pulse.AddParameter("canSent", anim::ParameterType::Bool);
+    pulse.AddTransition({"Idle", "CanSent", {{"canSent", anim::ConditionMode::If}}, std::nullopt});
+    pulse.AddTransition({"CanSent", "Idle", {{"canSent", anim::ConditionMode::IfNot}}, std::nullopt});
+    auto& controller = node.AddComponent<VuaBaiDepController>();
+    controller.button = button;
+    controller.icon = node.Get<ui::Image>();
+
+    Node& rules = canvas.CreateChild("BaiDepRule");
+    prefab::Stretch(rules);
+    prefab::Dim(rules);
+    Node& board = prefab::Board(rules, {1100, 640});
+    tween::TweenAnimation& opening = prefab::BoardTween(board);
+    prefab::BoardTitle(board, "Vua bài đẹp");
+    ui::Text& text = prefab::Text(board, "Rules", "", 32, look::kCream);
+    prefab::Place(text, {0, 20}, {980, 380});
+    prefab::BoardCloseButton(board).onClick.Connect(controller, [&rules, &controller] {
+        controller.closeRule();
+        rules.SetActive(false);
+    });
+    prefab::BoardButton(board, "ButtonClaim", "Khoe bài", true, {0, -230}).onClick.Connect(controller, [&controller] {
+        controller.showBaiDep(core::SessionState::BeautifulHandCommand);
+    });
+    rules.SetActive(false);
+
+    button.onClick.Connect(controller, [&controller, &rules, &text, &opening] {
+        if (controller.dragging) {
+            return;
+        }
+        controller.buttonClick();
+        controller.showRule([&rules, &text, &opening] {
+            shell::LoadingControl* overlay = shell::LoadingControl::instance.Get();
+            text.SetText(overlay && overlay->theleText ? overlay->theleText->GetText() : std::string());
+            rules.SetActive(true);
+            opening.Restart();
+        });
+    });
 }
 
 void BuildTienLenScene(engine::SceneBuilder& scene) {
@@ -198,6 +300,8 @@ void BuildTienLenScene(engine::SceneBuilder& scene) {
     BuildHands(canvas, screen);
     BuildTexts(canvas, screen);
     BuildButtons(canvas, controller, screen);
+    BuildBeautifulHand(canvas);
+    BuildGuidePanel(canvas, screen);
 }
 
 } // namespace

@@ -18,6 +18,8 @@ class Text;
 
 namespace cards::tienlen {
 
+class HelpTienLenPanel;
+
 // The widgets of the Tiến Lên table that the controller and the card views use, set by the scene; arrays per
 // seat are indexed by view seat (0 the own seat).
 class TienLenUIControl : public engine::Component {
@@ -44,6 +46,10 @@ public:
     // [0] the landing point and played-card template, [1] its parent is the layer of the current set, [2] its
     // parent is the layer of the earlier sets.
     std::vector<engine::Ref<engine::Node>> fireCardArr;
+    // The frame's buttons beside the back button: chat, own profile, settings, rules.
+    std::vector<engine::Ref<ui::Button>> frameButtons;
+    // The rules panel.
+    engine::Ref<HelpTienLenPanel> guidePanel;
 
     // The title text.
     void SetGameNameText(const std::string& title);
@@ -51,6 +57,13 @@ public:
     void TurnOnCountDownText(bool on);
     // The back button's look: normal, or registered to leave.
     void ShowBackRegistered(bool registered);
+
+    // The buttons of the screen's frame; each plays the click sound first.
+    void OnClickChat();
+    void OnClickBack();
+    void OnClickShowMyInfo();
+    void OnClickSetting();
+    void OnClickGuide();
 
 protected:
     void Start() override;

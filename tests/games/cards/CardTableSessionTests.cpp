@@ -16,7 +16,8 @@ using namespace tienlentest;
 using testing::ElementsAre;
 
 // A table that differs from the Tiến Lên one where later tables do: two seats, the owner's mark follows
-// OWNER_CHANGED, a second countdown leaves the first running, and a negative seat is always the own one.
+// OWNER_CHANGED, a second countdown leaves the first running, a negative seat is always the own one, a turn of
+// every seat at once (-1) in the table data only sets the turn's length, and its step sequences stop as it goes.
 class TwoSeatTable : public cards::CardTableSession {
 public:
     static inline engine::Ref<TwoSeatTable> instance;
@@ -26,6 +27,8 @@ public:
     cards::PlayerSeats seats;
     engine::Ref<ui::Text> countdown;
     std::string title;
+    static inline int leavings = 0;
+    static inline bool countdownLeftRunning = true;
 
 protected:
     static cards::CardTableConfig Config() {
@@ -55,6 +58,17 @@ protected:
     void ShowTitle(const std::string& text) override { title = text; }
     ui::Text* CountdownText() override { return countdown.Get(); }
     int RecordSeatOf(int svSlot) const override { return svSlot < 0 ? 0 : CardTableSession::RecordSeatOf(svSlot); }
+    void ResumeTable(const cards::frames::TableSection& table, const cards::GameStateDef*) override {
+        if (table.turnSvSlot == -1 && table.turnSeconds >= 1) {
+            turnSeconds = static_cast<float>(table.turnSeconds);
+        }
+    }
+    void OnLeaving() override {
+        StopAllRoutines();
+        turnTimerRunning = false;
+        ++leavings;
+        countdownLeftRunning = IsRunning(startCountdown);
+    }
 };
 
 class CardTableSessionTests : public TienLenFixture {
@@ -129,10 +143,25 @@ TEST_F(CardTableSessionTests, ANegativeSeatIsTheOwnOneWhereTheTableSaysSoEvenWhi
     EXPECT_EQ(duo.PlayerAt(0)->ChipBalance(), 5000);
 }
 
-TEST_F(CardTableSessionTests, AKickWritesTheTablesOwnPlace) {
-    Open(Pair());
+TEST_F(CardTableSessionTests, ATableResumesTheTablesTurnItsOwnWay) {
+    cardtable::TableData table = Pair();
+    table.turnSeat = -1;
+    table.turnSeconds = 15;
+    TwoSeatTable& duo = Open(table);
+    EXPECT_FLOAT_EQ(duo.turnSeconds, 15);
+    EXPECT_FALSE(duo.turnTimerRunning);
+    EXPECT_EQ(duo.turnSlot, -1);
+}
+
+TEST_F(CardTableSessionTests, AKickWritesTheTablesOwnPlaceAndTheTableStopsWhatItRuns) {
+    TwoSeatTable::leavings = 0;
+    TwoSeatTable& duo = Open(Pair());
+    Push("SET_TURN", [](Frame& f) { cardtable::WriteTurn(f, -2, 10); });
+    ASSERT_TRUE(duo.IsRunning(duo.startCountdown));
     Push("KICK_PLAYER", [](Frame& f) { cardtable::WriteKick(f, 2, "Hết giờ"); });
     EXPECT_EQ(core::SessionState::CurrentPlace, "DuoK");
+    EXPECT_EQ(TwoSeatTable::leavings, 1);
+    EXPECT_FALSE(TwoSeatTable::countdownLeftRunning); // the table is gone with the scene by now
     EXPECT_TRUE(ArrivedInTableList());
 }
 

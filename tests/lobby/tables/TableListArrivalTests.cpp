@@ -1,7 +1,9 @@
 #include "tests/lobby/tables/TableListFixture.h"
 
+#include "core/services/EventBusShortcuts.h"
 #include "platform/ui/Slider.h"
 
+#include <any>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -121,6 +123,22 @@ TEST_F(TableListArrivalTests, MoreBetsThanButtonsFillTheButtonsAndKeepEveryAmoun
     EXPECT_EQ(list.betAmounts[13], 14000);
     EXPECT_EQ(driver.Text(tablestest::kBets + "11/Text"), "12 K");
     EXPECT_EQ(list.slider[0]->MaxValue(), 13); // the create-table slider reaches every bet
+
+    // An invitation at a bet beyond the buttons asks with its amount.
+    core::EventBusShortcuts::PostEvent(list, core::UiEventId::AcceptInviteAtCardGame,
+                                       std::any(shell::InviteCardGameData{"an", 3, 5, "", "0", 13, "1"}));
+    driver.Advance(0.3);
+    EXPECT_EQ(driver.Text(tablestest::kDialog + "Content"),
+              "Bạn nhận được lời mời chơi từ người chơi an ở mức cược 14,000. Bạn có muốn tham gia không?");
+
+    // And a table made there takes its amount from the whole list.
+    server.Expect(Code("CREATE_RULE")).Reply([](Frame& f) { f.Ascii("7"); });
+    list.slider[0]->SetValue(13);
+    list.createTalbe();
+    ASSERT_TRUE(UntilScene("TLMN"));
+    EXPECT_EQ(Frames("ENTER_SIBLING_PLACE"),
+              tablestest::FrameList{Frame(Code("ENTER_SIBLING_PLACE")).Ascii("3").Unicode("").Byte(0).Bytes()});
+    EXPECT_EQ(core::SessionState::CurrentBet, "14000");
 }
 
 TEST_F(TableListArrivalTests, AShortBetListChangesNothingAndTheListStaysUsable) {

@@ -202,6 +202,11 @@ TEST_F(TienLenMatchTests, AttributesOfOtherKindsAndTurnsAreIgnoredAndAFreezeMark
     EXPECT_TRUE(driver.IsActive(Seat(3, "PointValue")));
     EXPECT_EQ(Text(Seat(3, "PointValue")), "CÓNG");
     EXPECT_FALSE(driver.IsActive("TLMN/AttText"));
+    // A seat that no player holds marks no seat, the own one least of all.
+    Push("SET_PLAYER_ATTR", [](Frame& f) { cardtable::WritePlayerAttr(f, 6, "freeze", "", 0); });
+    Push("SET_PLAYER_ATTR", [](Frame& f) { cardtable::WritePlayerAttr(f, 6, "white_win", "SameType", 0); });
+    EXPECT_FALSE(driver.IsActive(Seat(0, "PointValue")));
+    EXPECT_FALSE(driver.IsActive("TLMN/WhiteWins/WhiteWin0"));
     // A name the table does not know shows an empty banner; a newer banner keeps its 3 s.
     Push("SET_PLAYER_ATTR", [](Frame& f) { cardtable::WritePlayerAttr(f, 2, "3_sequence_pair", "", 0); });
     driver.Advance(2);
