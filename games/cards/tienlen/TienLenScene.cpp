@@ -112,7 +112,7 @@ void BuildHands(Node& canvas, TienLenUIControl& screen) {
 // The middle of the table: where a set lands (and the played-card template), the current set and earlier sets.
 void BuildTable(Node& canvas, TienLenUIControl& screen) {
     Node& table = canvas.CreateChild("Table");
-    prefab::Place(table, {0, 60}, {900, 300});
+    prefab::Place(table, {0, -60}, {900, 300});
     Node& older = table.CreateChild("OlderSets");
     prefab::Stretch(older);
     Node& current = table.CreateChild("CurrentSet");
@@ -125,7 +125,7 @@ void BuildTable(Node& canvas, TienLenUIControl& screen) {
     screen.fireCardArr = {landing.GetNode(), currentAnchor, olderAnchor};
 
     ui::Image& deck = prefab::Image(canvas, "Deck", kCardBack);
-    prefab::Place(deck, {0, 60}, {120, 170});
+    prefab::Place(deck, {0, -60}, {120, 170});
     deck.SetCornerRadius(10);
     deck.GetNode().SetActive(false);
     screen.backCardImg = deck;
@@ -150,7 +150,7 @@ void BuildTexts(Node& canvas, TienLenUIControl& screen) {
     screen.countDownTextArr[0] = count;
 
     ui::Text& banner = prefab::Text(canvas, "AttText", "", 72, look::kGold);
-    prefab::Place(banner, {0, 120}, {1200, 110});
+    prefab::Place(banner, {0, -150}, {1200, 100});
     banner.GetNode().SetActive(false);
     screen.attText = banner;
 
