@@ -97,6 +97,10 @@ TEST_F(TienLenHandTests, AReconnectShowsTheWholeBoardAtOnceAndUnblocksAfterHalfA
     EXPECT_THAT(XsOf(Table().currentPlayedCards), ElementsAre(-65, 0));
     driver.Advance(0.5);
     EXPECT_FALSE(driver.IsActive(kBlocker));
+
+    // The set found on the table goes with the match's other cards at the next start.
+    StartMatch({8});
+    EXPECT_EQ(driver.Get("TLMN/Table/CurrentSet").ChildCount(), 1u); // its anchor
 }
 
 // A click lowers a chosen card (strictly between 50 and 80) to the line and raises any other by 65.
@@ -355,6 +359,17 @@ TEST_F(TienLenHandTests, AHeldUpdateWaitingForASwapRunsOnceWhenTheSwapEnds) {
     EXPECT_EQ(ran, 0);
     driver.Advance(0.5);
     EXPECT_EQ(ran, 1);
+}
+
+TEST_F(TienLenHandTests, TheClearingAfterTheResultsLeavesNoHandBehind) {
+    Dealt({0, 13, 26});
+    Move(1, {3});
+    Push("GAMEOVER", [](Frame& f) { cardtable::WriteGameOver(f, {{0, 2, -500}, {1, 1, 500}}); });
+    driver.Advance(8);
+    EXPECT_FALSE(Hand().HandHasCards());
+    EXPECT_EQ(driver.Get(kHand).ChildCount(), 1u); // the template
+    EXPECT_TRUE(Table().currentPlayedCards.empty());
+    EXPECT_TRUE(Table().matchCardObjects.empty());
 }
 
 TEST_F(TienLenHandTests, ANewMatchDestroysTheLastMatchsCardsAndEndsAnyDrag) {
