@@ -180,7 +180,7 @@ void CardHand::runWhenHandSettled() {
 }
 
 engine::Routine CardHand::WaitUntilSettled() {
-    while (!handSettled) {
+    while (!HandReady()) {
         co_await engine::NextFrame{};
     }
     InvokePendingHandAction();

@@ -68,6 +68,8 @@ protected:
     virtual void OnNoDragTarget() {}
     // A dragged card was put back where it was.
     virtual void OnPutBack() {}
+    // What a held change waits for when no drag is on; a table whose cards also enter by a draw adds its own.
+    virtual bool HandReady() const { return handSettled; }
 
     void ShowBlocker(bool shown);
     void InvokePendingHandAction();

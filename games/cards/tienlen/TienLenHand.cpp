@@ -196,6 +196,11 @@ void TienLenHand::myCard(const std::vector<int>& ids, std::string_view action) {
     }
 }
 
+engine::Node* TienLenHand::TakeOutCard(int id) {
+    const std::optional<std::size_t> index = IsCardId(id) ? IndexOfNumber(id + 1) : std::nullopt;
+    return index ? TakeOut(*index).Rtf() : nullptr;
+}
+
 void TienLenHand::LeaveHand(engine::Node& card) {
     if (HandCardCtrl* ctrl = card.GetComponent<HandCardCtrl>()) {
         engine::Destroy(*ctrl);
@@ -216,11 +221,7 @@ void TienLenHand::FlyPlayedToTable(const std::vector<int>& ids) {
     bool anyLeft = false;
     engine::Ref<TienLenHand> self(*this);
     for (int k = 0; k < n; ++k) {
-        const std::optional<std::size_t> index = IsCardId(ids[k]) ? IndexOfNumber(ids[k] + 1) : std::nullopt;
-        if (!index) {
-            continue;
-        }
-        engine::Node* card = TakeOut(*index).Rtf();
+        engine::Node* card = TakeOutCard(ids[k]);
         if (!card) {
             continue;
         }
@@ -289,11 +290,7 @@ void TienLenHand::RevealRemaining(const std::vector<int>& ids) {
     const int n = static_cast<int>(ids.size());
     engine::Ref<TienLenHand> self(*this);
     for (int k = 0; k < n; ++k) {
-        const std::optional<std::size_t> index = IsCardId(ids[k]) ? IndexOfNumber(ids[k] + 1) : std::nullopt;
-        if (!index) {
-            continue;
-        }
-        engine::Node* card = TakeOut(*index).Rtf();
+        engine::Node* card = TakeOutCard(ids[k]);
         if (!card) {
             continue;
         }

@@ -67,6 +67,8 @@ private:
     void LandPlayed(engine::Node& card, int k, float x);
     void CloseUpHand();
     void RevealRemaining(const std::vector<int>& ids);
+    // Takes the first card of id `id` out of the hand lists; null when the hand holds none.
+    engine::Node* TakeOutCard(int id);
     void LeaveHand(engine::Node& card);
 
     bool autoDiscard_ = true;

@@ -2,7 +2,7 @@
 #include "games/cards/tienlen/TienLenHand.h"
 #include "games/cards/tienlen/TienLenTableCards.h"
 #include "platform/tween/Tweens.h"
-#include "tests/games/cards/tienlen/TienLenFixture.h"
+#include "tests/games/cards/tienlen/TienLenHandFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -14,88 +14,10 @@
 namespace {
 
 using namespace tienlentest;
-using cards::tienlen::TienLenHand;
-using cards::tienlen::TienLenTableCards;
-using engine::Vec2;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-constexpr const char* kHand = "TLMN/Hands/Hand0";
-constexpr const char* kBlocker = "TLMN/Blocker";
-
-// The own hand and the table's cards on the Tiến Lên table, with the scene's own card views.
-class TienLenHandTests : public TienLenFixture {
-protected:
-    static std::vector<int> Thirteen() { return {0, 13, 26, 39, 1, 14, 27, 40, 2, 15, 28, 41, 5}; }
-
-    // Enters the table without the recording view, so the scene's card views serve the controller.
-    cards::tienlen::TienLenController& EnterWithCards(const cardtable::TableData& table) {
-        Connect();
-        LoadOverlayInLobby();
-        shell::PopupManager::Instance();
-        server.Expect(Code("GET_TABLE_DATA_EX")).Reply([table](Frame& f) { cardtable::WriteTableData(f, table); });
-        driver.LoadScene(kRoot);
-        driver.Frames(1);
-        EXPECT_TRUE(Until([&] { return Controller().players.has_value(); }));
-        EXPECT_TRUE(Sync());
-        return Controller();
-    }
-
-    TienLenHand& Hand() { return driver.Component<TienLenHand>("TLMN/CardViews"); }
-    TienLenTableCards& Table() { return driver.Component<TienLenTableCards>("TLMN/CardViews"); }
-
-    void StartMatch(const std::vector<int>& own, int othersCount = 13) {
-        Push("START_MATCH", [&](Frame& f) {
-            cardtable::WriteStartMatch(f, {{0, {cardtable::BoardZone::Cards(own)}},
-                                           {1, {cardtable::BoardZone::FaceDown(othersCount)}},
-                                           {2, {cardtable::BoardZone::FaceDown(othersCount)}},
-                                           {3, {cardtable::BoardZone::FaceDown(othersCount)}}});
-        });
-    }
-    // A match dealt to the end, with the own turn on.
-    void Dealt(const std::vector<int>& own = Thirteen()) {
-        Enter();
-        StartMatch(own);
-        driver.Advance(2.5);
-        PushTurn(0, 20);
-        PushState(2);
-    }
-    void Enter() { EnterWithCards(FourPlayers(0)); }
-
-    static std::string Card(int id) { return std::string(kHand) + "/" + std::to_string(id + 1); }
-    Vec2 PosOf(const std::string& path) { return driver.Get(path).Rect().AnchoredPosition(); }
-    Vec2 CentreOf(int id) { return driver.Get(Card(id)).Rect().WorldRect().Center(); }
-    // The hand's cards in drawing order, by card id.
-    std::vector<int> DrawingOrder() {
-        std::vector<int> ids;
-        engine::Node& hand = driver.Get(kHand);
-        for (std::size_t i = 0; i < hand.ChildCount(); ++i) {
-            const std::string& name = hand.Child(i)->Name();
-            if (name != "Card") {
-                ids.push_back(std::stoi(name) - 1);
-            }
-        }
-        return ids;
-    }
-    std::vector<int> HandIds() {
-        std::vector<int> ids;
-        for (int number : Hand().handNumbers) {
-            ids.push_back(number - 1);
-        }
-        return ids;
-    }
-    std::vector<float> XsOf(const std::vector<engine::Ref<engine::Node>>& cards) {
-        std::vector<float> xs;
-        for (const auto& card : cards) {
-            xs.push_back(card->Rect().AnchoredPosition().x);
-        }
-        std::sort(xs.begin(), xs.end());
-        return xs;
-    }
-    void Move(int seat, const std::vector<int>& ids) {
-        Push("MOVE", [&](Frame& f) { cardtable::WriteMove(f, ids, seat); });
-    }
-};
+class TienLenHandTests : public TienLenHandFixture {};
 
 TEST_F(TienLenHandTests, AMatchStartDealsOneCardEvery015SecondsEachTurningFaceUpAtItsPlace) {
     Enter();
@@ -175,6 +97,10 @@ TEST_F(TienLenHandTests, AReconnectShowsTheWholeBoardAtOnceAndUnblocksAfterHalfA
     EXPECT_THAT(XsOf(Table().currentPlayedCards), ElementsAre(-65, 0));
     driver.Advance(0.5);
     EXPECT_FALSE(driver.IsActive(kBlocker));
+
+    // The set found on the table goes with the match's other cards at the next start.
+    StartMatch({8});
+    EXPECT_EQ(driver.Get("TLMN/Table/CurrentSet").ChildCount(), 1u); // its anchor
 }
 
 // A click lowers a chosen card (strictly between 50 and 80) to the line and raises any other by 65.
@@ -433,6 +359,17 @@ TEST_F(TienLenHandTests, AHeldUpdateWaitingForASwapRunsOnceWhenTheSwapEnds) {
     EXPECT_EQ(ran, 0);
     driver.Advance(0.5);
     EXPECT_EQ(ran, 1);
+}
+
+TEST_F(TienLenHandTests, TheClearingAfterTheResultsLeavesNoHandBehind) {
+    Dealt({0, 13, 26});
+    Move(1, {3});
+    Push("GAMEOVER", [](Frame& f) { cardtable::WriteGameOver(f, {{0, 2, -500}, {1, 1, 500}}); });
+    driver.Advance(8);
+    EXPECT_FALSE(Hand().HandHasCards());
+    EXPECT_EQ(driver.Get(kHand).ChildCount(), 1u); // the template
+    EXPECT_TRUE(Table().currentPlayedCards.empty());
+    EXPECT_TRUE(Table().matchCardObjects.empty());
 }
 
 TEST_F(TienLenHandTests, ANewMatchDestroysTheLastMatchsCardsAndEndsAnyDrag) {
