@@ -292,6 +292,18 @@ TEST_F(TienLenHandTests, AnotherSeatsSetLandsSpreadAndTheSetBeforeItRises) {
     EXPECT_EQ(driver.Get("TLMN/Table/CurrentSet").ChildCount(), 1u); // its anchor
 }
 
+TEST_F(TienLenHandTests, TheFirstCardOfASetFlashesWhereItLandsAndTheFlashFadesBackToItsLook) {
+    Dealt();
+    const engine::Color look = driver.Component<ui::Image>("TLMN/Table/Flash").Color();
+    const Vec2 landing = PosOf("TLMN/Table/Landing");
+    Move(2, {3, 16, 29});
+    ASSERT_TRUE(Until([&] { return driver.IsActive("TLMN/Table/Flash"); }));
+    EXPECT_EQ(PosOf("TLMN/Table/Flash").x, landing.x - 97.5f - 150);
+    driver.Advance(0.6);
+    EXPECT_FALSE(driver.IsActive("TLMN/Table/Flash"));
+    EXPECT_EQ(driver.Component<ui::Image>("TLMN/Table/Flash").Color(), look);
+}
+
 TEST_F(TienLenHandTests, PausingTheTablesTweensHoldsItsCardsInFlight) {
     Dealt();
     Move(2, {3});
