@@ -137,8 +137,8 @@ protected:
         return table;
     }
 
-    // Connects, answers GET_TABLE_DATA_EX with the table, loads the scene and waits for the table data.
-    // With `recordCards` off the scene's own card views serve the controller.
+    // Connects, answers GET_TABLE_DATA_EX with the table, loads the scene and waits for the table data. The
+    // controller talks to the recording view unless `recordCards` is off (then the scene's own card views serve).
     cards::tienlen::TienLenController& Enter(const cardtable::TableData& table, bool recordCards = true) {
         Connect();
         LoadOverlayInLobby();
