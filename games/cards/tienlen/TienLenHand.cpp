@@ -28,6 +28,12 @@ engine::Vec2 RestAt(std::size_t index) {
     return {CardHand::kCardStep * static_cast<float>(index), 0};
 }
 
+// The deal's start, measured from the lower left corner of the hand's parent, in canvas units.
+engine::Vec2 DealStart(const engine::Node& parent) {
+    const engine::RectTransform& rect = parent.Rect();
+    return rect.TransformPoint(rect.LocalRect().Min() + TienLenHand::kDealFrom);
+}
+
 } // namespace
 
 void AddTienLenCardViews(engine::Node& root) {
@@ -148,7 +154,8 @@ engine::Routine TienLenHand::CrDealMe(std::vector<int> ids, bool isReconnect) {
     for (std::size_t i = 0; i < cards.size() && handRef; ++i) {
         const int id = cards[i];
         engine::Node& card = NewHandCard(*hand->Parent(), id);
-        card.Rect().SetAnchoredPosition(kDealFrom);
+        const engine::Vec2 from = DealStart(*hand->Parent());
+        card.Rect().SetWorldPosition({from.x, from.y, 0});
         MoveKeepingPlace(card, *hand);
         const bool last = i + 1 == cards.size();
         // It flies to its place, turns edge-on, shows its face and turns back.

@@ -24,7 +24,8 @@ class TienLenUIControl;
 // (TienLenTableCards, on the same object). Main thread.
 class TienLenHand final : public CardHand, public TienLenCardView {
 public:
-    // Where a dealt card appears, in the hand's parent, before it flies to its place.
+    // Where a dealt card appears before it flies to its place: this far from the lower left corner of the hand's
+    // parent.
     static constexpr engine::Vec2 kDealFrom{700, 550};
     static constexpr float kDealFlySeconds = 0.05f;
     static constexpr float kDealTurnSeconds = 0.05f;

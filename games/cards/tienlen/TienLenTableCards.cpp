@@ -134,16 +134,22 @@ void TienLenTableCards::LandingFlash(float x) {
     if (!flash) {
         return;
     }
+    // The flash fades out of its own look and gets it back once hidden.
+    if (!flashLook_) {
+        flashLook_ = flash->Color();
+    }
+    const engine::Color look = *flashLook_;
     engine::Node& node = flash->GetNode();
     tween::Tweens::Kill(*flash);
+    flash->SetColor(look);
     node.Rect().SetAnchoredPosition({x - kFlashLeft, node.Rect().AnchoredPosition().y});
     node.SetActive(true);
     tween::DOFade(*flash, 0, kFlashFadeSeconds)
         .SetEase(tween::Ease::InQuint)
-        .OnComplete([flash = engine::Ref<ui::Image>(*flash)] {
+        .OnComplete([flash = engine::Ref<ui::Image>(*flash), look] {
             if (ui::Image* live = flash.Get()) {
                 live->GetNode().SetActive(false);
-                live->SetColor(engine::Color::White());
+                live->SetColor(look);
             }
         });
 }

@@ -5,6 +5,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -73,6 +74,9 @@ private:
     engine::Routine CrDealFaceDown(int slotId, int cardCount);
     void ShowSeatHand(int slotId, int cardCount);
     void SetCardCount(int slotId, int cardCount, bool showBadge);
+
+    // The flash's colour as the scene made it.
+    std::optional<engine::Color> flashLook_;
 };
 
 } // namespace cards::tienlen

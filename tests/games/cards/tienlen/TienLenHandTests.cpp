@@ -73,8 +73,20 @@ TEST_F(TienLenHandTests, ADealtCardShowsItsBackUntilItHasArrivedAndTurned) {
     ASSERT_FALSE(Hand().handViews.empty());
     const std::string first = Card(7);
     EXPECT_EQ(driver.Sprite(first), "card_back");
+    // The next card comes from the middle of the table, (700, 550) from the lower left of the hand's parent.
+    ASSERT_TRUE(Until([&] { return Hand().handViews.size() == 2; }));
+    const engine::Node& hands = driver.Get("TLMN/Hands");
+    const Vec2 start = hands.Rect().TransformPoint(hands.Rect().LocalRect().Min() + Vec2{700, 550});
+    const engine::Vec3 early = driver.Get(Card(8)).Rect().WorldPosition();
     driver.Advance(0.3);
     EXPECT_EQ(driver.Sprite(first), "card_7");
+    const engine::Vec3 landed = driver.Get(Card(8)).Rect().WorldPosition();
+    // In the first frame of its 0.05 s flight it stood on the line from there to its place, not there yet.
+    const Vec2 toward = Vec2{landed.x, landed.y} - start;
+    const Vec2 gone = Vec2{early.x, early.y} - start;
+    const float length = std::hypot(toward.x, toward.y);
+    EXPECT_NEAR((gone.x * toward.y - gone.y * toward.x) / length, 0, 0.5);
+    EXPECT_LT(std::hypot(gone.x, gone.y), length);
     EXPECT_EQ(PosOf(first), (Vec2{0, 0}));
 }
 
@@ -290,6 +302,18 @@ TEST_F(TienLenHandTests, AnotherSeatsSetLandsSpreadAndTheSetBeforeItRises) {
     EXPECT_TRUE(Table().currentPlayedCards.empty());
     EXPECT_TRUE(Table().olderPlayedCards.empty());
     EXPECT_EQ(driver.Get("TLMN/Table/CurrentSet").ChildCount(), 1u); // its anchor
+}
+
+TEST_F(TienLenHandTests, TheFirstCardOfASetFlashesWhereItLandsAndTheFlashFadesBackToItsLook) {
+    Dealt();
+    const engine::Color look = driver.Component<ui::Image>("TLMN/Table/Flash").Color();
+    const Vec2 landing = PosOf("TLMN/Table/Landing");
+    Move(2, {3, 16, 29});
+    ASSERT_TRUE(Until([&] { return driver.IsActive("TLMN/Table/Flash"); }));
+    EXPECT_EQ(PosOf("TLMN/Table/Flash").x, landing.x - 97.5f - 150);
+    driver.Advance(0.6);
+    EXPECT_FALSE(driver.IsActive("TLMN/Table/Flash"));
+    EXPECT_EQ(driver.Component<ui::Image>("TLMN/Table/Flash").Color(), look);
 }
 
 TEST_F(TienLenHandTests, PausingTheTablesTweensHoldsItsCardsInFlight) {
