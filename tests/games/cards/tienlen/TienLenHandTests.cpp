@@ -220,6 +220,24 @@ TEST_F(TienLenHandTests, DraggingARaisedCardOntoALoweredOneSwapsThemKeepingEachO
     EXPECT_TRUE(Hand().preparedCards.empty());
 }
 
+TEST_F(TienLenHandTests, TheLastCardTheDragCameOverIsTheOneItSwapsWith) {
+    Dealt();
+    const Vec2 start = CentreOf(0);
+    const Vec2 first = CentreOf(27);
+    const Vec2 then = CentreOf(41);
+    driver.PointerDown(Card(0));
+    driver.PointerMoveTo(start + Vec2{0, 60});
+    driver.PointerMoveTo(first);
+    driver.PointerMoveTo(then);
+    ASSERT_EQ(Hand().PreparedCount(), 2u);
+    EXPECT_FALSE(driver.IsActive(Card(27) + "/Border"));
+    driver.PointerRelease();
+    driver.Advance(0.3);
+    EXPECT_EQ(PosOf(Card(0)), (Vec2{990, 0}));
+    EXPECT_EQ(PosOf(Card(41)), (Vec2{0, 0}));
+    EXPECT_EQ(PosOf(Card(27)), (Vec2{540, 0}));
+}
+
 TEST_F(TienLenHandTests, TheServersPlayDuringADragWaitsForTheSwapThenLeavesTheHand) {
     Dealt();
     const Vec2 start = CentreOf(0);
