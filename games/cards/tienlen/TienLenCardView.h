@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Signal.h"
+
 #include <cstddef>
 #include <functional>
 #include <string_view>
@@ -12,8 +14,8 @@ namespace cards::tienlen {
 // own every card object and decide how. Card ids are 0 to 51 (the controller drops any other before it calls);
 // seats are view seats (0 the own seat, 1 to 3 the others).
 //
-// The scene puts one component that implements this on the controller's object; without one the table runs
-// without cards (NoCardView).
+// The scene puts one component that implements this on the controller's object or below it; without one the
+// table runs without cards (NoCardView).
 class TienLenCardView {
 public:
     virtual ~TienLenCardView() = default;
@@ -61,6 +63,11 @@ public:
     // is ended first, a swap waits to finish), at once when it already is.
     virtual void ClearPendingHandAction() = 0;
     virtual void RunWhenHandSettled(std::function<void()> action) = 0;
+
+    // What the hand tells the table. A hand card was pressed with no other card in the press (in the turn state
+    // the unselect button shows); the pointer left a card during a drag with no target recorded (it hides).
+    engine::Signal<> handCardPressed;
+    engine::Signal<> dragTargetMissing;
 };
 
 // A table without card views: nothing to show, an empty hand.

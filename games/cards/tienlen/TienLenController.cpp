@@ -97,6 +97,19 @@ void TienLenController::OnCreated() {
             pointLabelHome[seat] = label->Rect().LocalPosition();
         }
     }
+    ListenToHand();
+}
+
+// Pressing a hand card in the turn state offers the unselect button; a drag that loses its target hides it.
+void TienLenController::ListenToHand() {
+    TienLenCardView& view = CardView();
+    view.handCardPressed.Connect(*this, [this] {
+        if (currentStateName == turnStateName && !stateBtns.empty() && stateBtns[0] &&
+            !stateBtns[0]->GetNode().ActiveSelf()) {
+            SetButtonShown(0, true);
+        }
+    });
+    view.dragTargetMissing.Connect(*this, [this] { SetButtonShown(0, false); });
 }
 
 CardTableSeats& TienLenController::Seats() {
@@ -104,7 +117,7 @@ CardTableSeats& TienLenController::Seats() {
 }
 
 TienLenCardView& TienLenController::CardView() const {
-    if (auto* view = GetNode().GetComponent<TienLenCardView>()) {
+    if (auto* view = GetNode().GetComponentInChildren<TienLenCardView>(true)) {
         return *view;
     }
     return noCardView_;

@@ -87,6 +87,7 @@ private:
     ui::Text* CardCount(int viewSeat) const;
     void ResetCardCount(int viewSeat);
     void SetButtonShown(std::size_t index, bool shown);
+    void ListenToHand();
 
     // The results on the seats, then the leave of a player who asked for it.
     engine::Routine CrFlyCoins();

@@ -1,15 +1,14 @@
 #include "games/cards/tienlen/TienLenScene.h"
 
-#include "core/session/SessionState.h"
 #include "games/cards/PlayerSeats.h"
 #include "games/cards/tienlen/HelpTienLenPanel.h"
 #include "games/cards/tienlen/TienLenController.h"
+#include "games/cards/tienlen/TienLenHand.h"
 #include "games/cards/tienlen/TienLenRules.h"
 #include "games/cards/tienlen/TienLenUIControl.h"
 #include "games/cards/tienlen/TimeLeapControll.h"
-#include "games/cards/tienlen/VuaBaiDepController.h"
+#include "games/cards/tienlen/VuaBaiDepPrefab.h"
 #include "lobby/social/PlayerInCardGameEle.h"
-#include "platform/anim/Animator.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/tween/TweenAnimation.h"
@@ -17,7 +16,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "shell/overlay/LoadingControl.h"
 #include "shell/scenes/CanvasHelper.h"
 #include "shell/scenes/SceneId.h"
 #include "shell/scenes/SceneLook.h"
@@ -25,7 +23,6 @@
 #include "shell/ui/PrefabBuilders.h"
 
 #include <array>
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -111,7 +108,7 @@ void BuildHands(Node& canvas, TienLenUIControl& screen) {
 // The middle of the table: where a set lands (and the played-card template), the current set and earlier sets.
 void BuildTable(Node& canvas, TienLenUIControl& screen) {
     Node& table = canvas.CreateChild("Table");
-    prefab::Place(table, {0, 60}, {900, 300});
+    prefab::Place(table, {0, -60}, {900, 300});
     Node& older = table.CreateChild("OlderSets");
     prefab::Stretch(older);
     Node& current = table.CreateChild("CurrentSet");
@@ -124,7 +121,7 @@ void BuildTable(Node& canvas, TienLenUIControl& screen) {
     screen.fireCardArr = {landing.GetNode(), currentAnchor, olderAnchor};
 
     ui::Image& deck = prefab::Image(canvas, "Deck", kCardBack);
-    prefab::Place(deck, {0, 60}, {120, 170});
+    prefab::Place(deck, {0, -60}, {120, 170});
     deck.SetCornerRadius(10);
     deck.GetNode().SetActive(false);
     screen.backCardImg = deck;
@@ -149,7 +146,7 @@ void BuildTexts(Node& canvas, TienLenUIControl& screen) {
     screen.countDownTextArr[0] = count;
 
     ui::Text& banner = prefab::Text(canvas, "AttText", "", 72, look::kGold);
-    prefab::Place(banner, {0, 120}, {1200, 110});
+    prefab::Place(banner, {0, -150}, {1200, 100});
     banner.GetNode().SetActive(false);
     screen.attText = banner;
 
@@ -230,56 +227,6 @@ void BuildGuidePanel(Node& canvas, TienLenUIControl& screen) {
     screen.guidePanel = help;
 }
 
-// The beautiful-hand button at the left edge; a click shows the event's rules with the claim beside them.
-void BuildBeautifulHand(Node& canvas) {
-    constexpr float kSize = 120;
-    ui::Button& button = prefab::Button(canvas, "VuaBaiDep", "Bài đẹp", 26, look::kGoldDeep);
-    prefab::Place(button, {-960 + kSize / 2, 200}, {kSize, kSize});
-    button.GetNode().Get<ui::Image>().SetCornerRadius(kSize / 2);
-    Node& node = button.GetNode();
-    auto& pulse = node.AddComponent<anim::Animator>();
-    pulse.AddState("Idle", 1, true);
-    // A claim that can be sent beats softly.
-    pulse.AddState("CanSent", 1, true).sample = [&node](float t) {
-        const float scale = 1 + 0.08f * std::sin(t * 6.2832f);
-        node.Rect().SetLocalScale({scale, scale, 1});
-    };
-    pulse.AddParameter("canSent", anim::ParameterType::Bool);
-    pulse.AddTransition({"Idle", "CanSent", {{"canSent", anim::ConditionMode::If}}, std::nullopt});
-    pulse.AddTransition({"CanSent", "Idle", {{"canSent", anim::ConditionMode::IfNot}}, std::nullopt});
-    auto& controller = node.AddComponent<VuaBaiDepController>();
-    controller.button = button;
-    controller.icon = node.Get<ui::Image>();
-
-    Node& rules = canvas.CreateChild("BaiDepRule");
-    prefab::Stretch(rules);
-    prefab::Dim(rules);
-    Node& board = prefab::Board(rules, {1100, 640});
-    prefab::BoardTitle(board, "Vua bài đẹp");
-    ui::Text& text = prefab::Text(board, "Rules", "", 32, look::kCream);
-    prefab::Place(text, {0, 20}, {980, 380});
-    prefab::BoardCloseButton(board).onClick.Connect(controller, [&rules, &controller] {
-        controller.closeRule();
-        rules.SetActive(false);
-    });
-    prefab::BoardButton(board, "ButtonClaim", "Khoe bài", true, {0, -230}).onClick.Connect(controller, [&controller] {
-        controller.showBaiDep(core::SessionState::BeautifulHandCommand);
-    });
-    rules.SetActive(false);
-
-    button.onClick.Connect(controller, [&controller, &rules, &text] {
-        if (controller.dragging) {
-            return;
-        }
-        controller.buttonClick();
-        controller.showRule([&rules, &text] {
-            shell::LoadingControl* overlay = shell::LoadingControl::instance.Get();
-            text.SetText(overlay && overlay->theleText ? overlay->theleText->GetText() : std::string());
-            rules.SetActive(true);
-        });
-    });
-}
-
 void BuildTienLenScene(engine::SceneBuilder& scene) {
     Node& canvas = scene.CreateRoot("TLMN");
     canvas.Rect().Stretch();
@@ -288,6 +235,8 @@ void BuildTienLenScene(engine::SceneBuilder& scene) {
     look::Backdrop(canvas, "Background", look::kFelt);
 
     auto& screen = canvas.AddComponent<TienLenUIControl>();
+    // The card views come before the controller, which listens to the hand when it is made.
+    AddTienLenCardViews(canvas);
     auto& controller = canvas.AddComponent<TienLenController>();
     controller.tlmnFontList = {"DejaVuSans", "DejaVuSans-Bold"};
     BuildSeats(canvas, controller);
@@ -295,7 +244,7 @@ void BuildTienLenScene(engine::SceneBuilder& scene) {
     BuildHands(canvas, screen);
     BuildTexts(canvas, screen);
     BuildButtons(canvas, controller, screen);
-    BuildBeautifulHand(canvas);
+    BuildVuaBaiDep(canvas);
     BuildGuidePanel(canvas, screen);
 }
 

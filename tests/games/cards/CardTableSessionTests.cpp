@@ -28,6 +28,7 @@ public:
     engine::Ref<ui::Text> countdown;
     std::string title;
     static inline int leavings = 0;
+    static inline bool countdownLeftRunning = true;
 
 protected:
     static cards::CardTableConfig Config() {
@@ -66,6 +67,7 @@ protected:
         StopAllRoutines();
         turnTimerRunning = false;
         ++leavings;
+        countdownLeftRunning = IsRunning(startCountdown);
     }
 };
 
@@ -159,7 +161,7 @@ TEST_F(CardTableSessionTests, AKickWritesTheTablesOwnPlaceAndTheTableStopsWhatIt
     Push("KICK_PLAYER", [](Frame& f) { cardtable::WriteKick(f, 2, "Hết giờ"); });
     EXPECT_EQ(core::SessionState::CurrentPlace, "DuoK");
     EXPECT_EQ(TwoSeatTable::leavings, 1);
-    EXPECT_FALSE(duo.IsRunning(duo.startCountdown));
+    EXPECT_FALSE(TwoSeatTable::countdownLeftRunning); // the table is gone with the scene by now
     EXPECT_TRUE(ArrivedInTableList());
 }
 

@@ -114,11 +114,10 @@ TEST_F(TienLenLeaveTests, TheBackButtonDuringAMatchOnlyRegistersTheLeaveWhichFol
 }
 
 TEST_F(TienLenLeaveTests, AKickDuringAMatchLeavesForTheTableListWithItsNotice) {
-    auto& controller = Enter(FourPlayers(0));
+    Enter(FourPlayers(0));
     StartMatch();
+    // The table goes with the scene change that follows at once: only what it left behind is read.
     Push("KICK_PLAYER", [](Frame& f) { cardtable::WriteKick(f, 2, "Bạn đã bị chủ bàn mời ra"); });
-    EXPECT_TRUE(controller.wasKicked);
-    EXPECT_FALSE(controller.matchRunning);
     EXPECT_EQ(core::SessionState::KickMessage, "Bạn đã bị chủ bàn mời ra");
     EXPECT_EQ(core::SessionState::CurrentPlace, "TLMNK");
     ASSERT_TRUE(ArrivedInTableList());
@@ -134,7 +133,6 @@ TEST_F(TienLenLeaveTests, AKickWhileALeaveWaitsChangesTheSceneOnce) {
     controller.ProcessExitGame();
     ASSERT_TRUE(Until([&] { return Leaves() == 1; }));
     Push("KICK_PLAYER", [](Frame& f) { cardtable::WriteKick(f, 2, "Bàn đã giải tán"); });
-    EXPECT_TRUE(controller.leaving);
     EXPECT_EQ(core::SessionState::CurrentPlace, "TLMNK");
     ASSERT_TRUE(ArrivedInTableList());
     EXPECT_EQ(Leaves(), 1u);
