@@ -102,6 +102,9 @@ const Rule* DemoPeer::TakeRule(uint16_t code, PeerSession& session) const {
         const Rule& rule = scenario_.rules[i];
         if (rule.code != code || (rule.times && session.uses[i] >= *rule.times))
             continue;
+        if (!rule.inPlace.empty() &&
+            std::find(session.place.begin(), session.place.end(), rule.inPlace) == session.place.end())
+            continue;
         ++session.uses[i];
         return &rule;
     }

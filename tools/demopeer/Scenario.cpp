@@ -96,8 +96,8 @@ void CheckLoop(const LocatedJson& json, const Rule& rule, const Field& field) {
 }
 
 Rule ReadRule(const LocatedJson& json, const Json& value, const Field& field) {
-    const Json& object =
-        json.Object(value, field, {"on", "note", "times", "reply", "refuse", "status", "place", "then"}, {"on"});
+    const Json& object = json.Object(
+        value, field, {"on", "note", "times", "inPlace", "reply", "refuse", "status", "place", "then"}, {"on"});
     auto member = [&](const char* key) { return LocatedJson::Member(field, key); };
     Rule rule;
     rule.line = json.LineOf(field);
@@ -105,6 +105,8 @@ Rule ReadRule(const LocatedJson& json, const Json& value, const Field& field) {
     rule.command = object["on"].is_string() ? object["on"].get<std::string>() : std::to_string(rule.code);
     if (object.contains("times"))
         rule.times = static_cast<int>(json.Integer(object["times"], member("times"), 1, 1'000'000));
+    if (object.contains("inPlace"))
+        rule.inPlace = json.Text(object["inPlace"], member("inPlace"));
     if (object.contains("reply") && object.contains("refuse"))
         json.Fail(field, "takes \"reply\" or \"refuse\", not both");
     if (object.contains("reply")) {

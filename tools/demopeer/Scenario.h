@@ -39,6 +39,8 @@ struct Rule {
     std::string command; // as the scenario names it
     int line = 0;
     std::optional<int> times; // answers this many times, then leaves the command to the next rule
+    // Answers only while a level of the client's place is this name (the tables of one game); empty: anywhere.
+    std::string inPlace;
     Answer answer = Answer::None;
     FieldList reply;
     std::string refusal;

@@ -189,6 +189,30 @@ TEST_F(DemoPeerTests, RulesWithTimesAnswerInTurnAndEachConnectionStartsAfresh) {
     EXPECT_EQ(reply.Byte(), 1);
 }
 
+TEST_F(DemoPeerTests, ARuleInAPlaceAnswersOnlyWhileTheClientIsThere) {
+    Serve(R"({"rules": [
+        {"on": "ENTER_PLACE", "reply": [], "place": {"to": "Lobby"}},
+        {"on": "ENTER_CHILD_PLACE", "reply": [], "place": "child"},
+        {"on": "ENTER_PARENT_PLACE", "reply": [], "place": "parent"},
+        {"on": "PLAY", "inPlace": "xocdia", "reply": [{"byte": 1}]},
+        {"on": "PLAY", "reply": [{"byte": 2}]}
+    ]})");
+    WireClient client(peer->Port());
+    const auto play = [&] {
+        FrameReader reply = Ask(client, Frame(502));
+        reply.Byte();
+        return reply.Byte();
+    };
+    Ask(client, Frame(401));
+    EXPECT_EQ(play(), 2);
+    Ask(client, Frame(402).Ascii("xocdia").Unicode("").Byte(0));
+    Ask(client, Frame(402).Ascii("0").Unicode("").Byte(0));
+    EXPECT_EQ(play(), 1);
+    Ask(client, Frame(403).Unicode("").Byte(0));
+    Ask(client, Frame(403).Unicode("").Byte(0));
+    EXPECT_EQ(play(), 2);
+}
+
 TEST_F(DemoPeerTests, ARefusalThenPushesAndACloseFollowInOrder) {
     Serve(R"({"rules": [
         {"on": "LOGIN_EX", "refuse": "Sai mật khẩu", "status": 2,
