@@ -1,7 +1,9 @@
 #include "tools/demopeer/CardTableFields.h"
 
+#include "tools/demopeer/XocDiaFields.h"
 #include "tools/loopback/CardTableFrames.h"
 #include "tools/loopback/FrameReader.h"
+#include "tools/loopback/XocDiaFrames.h"
 
 #include <limits>
 #include <string_view>
@@ -115,15 +117,16 @@ std::vector<int> RequestCards(const PeerSession& session) {
 
 Writer ReadTableData(const LocatedJson& json, const Json& value, const std::string& field) {
     const Json& object =
-        json.Object(value, field, {"mySeat", "playing", "states", "state", "turn", "players", "board"});
+        json.Object(value, field, {"mySeat", "playing", "states", "state", "turn", "players", "board", "dice"});
     cardtable::TableData table;
     table.mySeat = SmallInt(json, object, field, "mySeat", 0);
     table.playing = FlagOf(json, object, field, "playing");
     if (object.contains("states")) {
-        if (json.Text(object["states"], Member(field, "states")) != "tienlen") {
-            json.Fail(Member(field, "states"), "knows the states \"tienlen\" only");
+        const std::string& states = json.Text(object["states"], Member(field, "states"));
+        if (states != "tienlen" && states != "xocdia") {
+            json.Fail(Member(field, "states"), "knows the states \"tienlen\" and \"xocdia\" only");
         }
-        table.states = cardtable::TienLenStates();
+        table.states = states == "xocdia" ? loopback::xocdia::XocDiaStates() : cardtable::TienLenStates();
     }
     table.state = SmallInt(json, object, field, "state", 0);
     if (object.contains("turn")) {
@@ -142,6 +145,11 @@ Writer ReadTableData(const LocatedJson& json, const Json& value, const std::stri
     }
     if (object.contains("board")) {
         table.board = ReadBoard(json, object["board"], Member(field, "board"));
+    }
+    if (object.contains("dice")) {
+        // The Xóc Đĩa table closes its data with its own board, always.
+        return [table, board = xocdiafields::ReadBoard(json, object["dice"], Member(field, "dice"))](
+                   Frame& frame, const PeerSession&) { loopback::xocdia::WriteTableData(frame, table, board); };
     }
     return [table](Frame& frame, const PeerSession&) { cardtable::WriteTableData(frame, table); };
 }

@@ -1,6 +1,7 @@
 #include "tools/demopeer/FieldList.h"
 
 #include "tools/demopeer/CardTableFields.h"
+#include "tools/demopeer/XocDiaFields.h"
 #include "tools/loopback/Utf16.h"
 
 #include <algorithm>
@@ -224,6 +225,9 @@ constexpr FieldKind kKinds[] = {
     {"seat", cardfields::ReadSeat},
     {"move", cardfields::ReadMove},
     {"results", cardfields::ReadResults},
+    {"diceStart", xocdiafields::ReadStartMatch},
+    {"divideChip", xocdiafields::ReadDivideChip},
+    {"betEcho", xocdiafields::ReadBetEcho},
 };
 
 std::string KindNames() {
