@@ -239,7 +239,9 @@ void XocDiaControler::RebuildHistory(const std::vector<int>& results) {
     for (int result : results) {
         engine::Node& node = strip->CreateChild("Mark");
         node.Rect().SetSizeDelta(mark->GetNode().Rect().SizeDelta());
-        node.AddComponent<ui::Image>().SetSprite(SpriteAt(result + 1));
+        auto& image = node.AddComponent<ui::Image>();
+        image.SetSprite(SpriteAt(result + 1));
+        image.SetCornerRadius(mark->CornerRadius());
         node.SetActive(true);
     }
 }

@@ -30,6 +30,7 @@ ui::Image* XocDiaControler::NewChip(int gate, const std::string& face, int fromS
     engine::Node& node = chipTemplate->GetNode().Parent()->CreateChild("Chip");
     auto& chip = node.AddComponent<ui::Image>();
     chip.SetSprite(face);
+    chip.SetCornerRadius(chipTemplate->CornerRadius());
     const engine::RectTransform& gateRect = gateButton->GetNode().Rect();
     node.Rect()
         .SetAnchors(gateRect.AnchorMin(), gateRect.AnchorMax())

@@ -83,7 +83,9 @@ void XocDiaControler::OnDivideChip(core::IncomingMessage& message) {
                 auto owned = engine::Node::Create("Disc");
                 engine::Node& disc = bowl->InsertChild(std::move(owned), bowl->ChildCount() - 1);
                 disc.Rect().SetSizeDelta(discTemplate->GetNode().Rect().SizeDelta());
-                disc.AddComponent<ui::Image>().SetSprite(SpriteAt(i < divide.result ? 5 : 1));
+                auto& face = disc.AddComponent<ui::Image>();
+                face.SetSprite(SpriteAt(i < divide.result ? 5 : 1));
+                face.SetCornerRadius(discTemplate->CornerRadius());
                 disc.Rect().SetAnchoredPosition({static_cast<float>(engine::Random::Range(q[0], q[1])),
                                                  static_cast<float>(engine::Random::Range(q[2], q[3]))});
                 disc.SetActive(true);

@@ -5,6 +5,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -36,8 +37,8 @@ constexpr std::array<Color, 4> kChipColors = {
 
 // The two main gates side by side, the four special gates in a row below them.
 constexpr std::array<Vec2, 6> kGateAt = {
-    {{-300, -10}, {300, -10}, {-450, -260}, {-150, -260}, {150, -260}, {450, -260}}};
-constexpr std::array<Vec2, 6> kGateSize = {{{560, 260}, {560, 260}, {280, 200}, {280, 200}, {280, 200}, {280, 200}}};
+    {{-290, -50}, {290, -50}, {-435, -275}, {-145, -275}, {145, -275}, {435, -275}}};
+constexpr std::array<Vec2, 6> kGateSize = {{{560, 220}, {560, 220}, {270, 160}, {270, 160}, {270, 160}, {270, 160}}};
 constexpr std::array<const char*, 6> kGateNames = {{"CHẴN", "LẺ", "4 ĐỎ", "4 TRẮNG", "3 ĐỎ", "3 TRẮNG"}};
 
 template <class T> void Fill(std::vector<engine::Ref<T>>& list, std::size_t index, T& widget) {
@@ -53,44 +54,44 @@ void BuildSeats(Node& canvas, XocDiaControler& table) {
     for (int seat = 0; seat < XocDiaControler::kSeats; ++seat) {
         const auto s = static_cast<std::size_t>(seat);
         Node& node = row.CreateChild("Seat" + std::to_string(seat));
-        prefab::Place(node, XocDiaControler::kSeatPositions[s], {200, 200});
+        prefab::Place(node, XocDiaControler::kSeatPositions[s], {200, 160});
         ui::Image& avatar = prefab::Image(node, "Avatar", table.spritesList[0]);
-        prefab::Place(avatar, {0, 20}, {130, 130});
-        avatar.SetCornerRadius(65);
+        prefab::Place(avatar, {0, 15}, {100, 100});
+        avatar.SetCornerRadius(50);
         auto& click = avatar.GetNode().AddComponent<ui::Button>();
         click.onClick.Connect(table, [&table, seat] { table.showPlayerInfo(seat); });
         Fill(table.avatarsList, s, avatar);
 
         Node& info = node.CreateChild("Info");
-        prefab::Place(info, {0, -70}, {200, 70});
-        ui::Text& nick = prefab::Text(info, "Nick", "", 24, look::kCream);
-        prefab::Place(nick, {0, 14}, {200, 32});
-        ui::Text& balance = prefab::Text(info, "Balance", "", 24, look::kGold);
-        prefab::Place(balance, {0, -16}, {200, 32});
+        prefab::Place(info, {0, -55}, {200, 50});
+        ui::Text& nick = prefab::Text(info, "Nick", "", 22, look::kCream);
+        prefab::Place(nick, {0, 11}, {200, 26});
+        ui::Text& balance = prefab::Text(info, "Balance", "", 22, look::kGold);
+        prefab::Place(balance, {0, -13}, {200, 26});
         info.SetActive(false);
         table.infoObjectList.emplace_back(info);
         Fill(table.nickNameTextList, s, nick);
         Fill(table.balanceTextList, s, balance);
 
         ui::Image& owner = prefab::Image(node, "Owner", look::kGoldDeep);
-        prefab::Place(owner, {60, 80}, {40, 40});
+        prefab::Place(owner, {48, 55}, {34, 34});
         owner.SetCornerRadius(20);
         owner.GetNode().SetActive(false);
         table.ownerList.emplace_back(owner.GetNode());
 
         ui::Image& bubble = prefab::Image(node, "Chat", Color::Rgba8(255, 255, 255, 235));
-        prefab::Place(bubble, {0, 130}, {260, 70});
+        prefab::Place(bubble, {0, 100}, {260, 60});
         bubble.SetCornerRadius(16);
         prefab::Stretch(prefab::Text(bubble.GetNode(), "Text", "", 22, Color::Rgba8(30, 30, 30)));
         bubble.GetNode().SetActive(false);
         table.chatPanels.emplace_back(bubble.GetNode());
         ui::Image& emoji = prefab::Image(node, "Emoji", std::string());
-        prefab::Place(emoji, {0, 20}, {110, 110});
+        prefab::Place(emoji, {0, 15}, {100, 100});
         emoji.GetNode().SetActive(false);
         Fill(table.chatImoIco, s, emoji);
 
         ui::Text& money = prefab::Text(node, "Money", "", 34, look::kGold);
-        prefab::Place(money, {0, 110}, {240, 44});
+        prefab::Place(money, {0, 80}, {240, 40});
         money.GetNode().SetActive(false);
         Fill(table.moneyErnedTxtList, s, money);
     }
@@ -118,30 +119,33 @@ void BuildTable(Node& canvas, XocDiaControler& table) {
         table.xocDiaBtnList.emplace_back(button);
     }
     ui::Image& chip = prefab::Image(board, "ChipTemplate", table.spritesList[11]);
-    prefab::Place(chip, {0, 0}, {56, 56});
+    prefab::Place(chip, {0, 0}, {64, 64});
+    chip.SetCornerRadius(32);
     chip.GetNode().SetActive(false);
     Fill(table.imgToClone, 8, chip);
 
     ui::Image& bowl = prefab::Image(canvas, "Bowl", Color::Rgba8(240, 240, 240));
-    prefab::Place(bowl, {0, 200}, {200, 200});
-    bowl.SetCornerRadius(100);
+    prefab::Place(bowl, {0, 185}, {170, 170});
+    bowl.SetCornerRadius(85);
     ui::Image& disc = prefab::Image(bowl.GetNode(), "DiscTemplate", table.spritesList[1]);
-    prefab::Place(disc, {0, 0}, {40, 40});
+    prefab::Place(disc, {0, 0}, {36, 36});
+    disc.SetCornerRadius(18);
     disc.GetNode().SetActive(false);
     Fill(table.imgToClone, 1, disc);
     ui::Image& lid = prefab::Image(bowl.GetNode(), "Lid", Color::Rgba8(170, 40, 40));
-    prefab::Place(lid, {0, 0}, {180, 180});
-    lid.SetCornerRadius(90);
+    prefab::Place(lid, {0, 0}, {156, 156});
+    lid.SetCornerRadius(78);
     table.diaBatRtf = {bowl.GetNode(), lid.GetNode()};
 }
 
-// Toward the middle of the table from a seat: side panels stand beside their seats.
-Vec2 Inward(int seat, float x, float y) {
+// Where a seat's side-bet panel and mark stand: below the top seats, above the side seats at the left and the
+// upper right, below the lower right one; clear of the gates in every case.
+Vec2 SideAt(int seat) {
     const Vec2 at = XocDiaControler::kSeatPositions[static_cast<std::size_t>(seat)];
     if (at.y > 200) {
-        return at + Vec2{0, -y};
+        return at + Vec2{0, -166};
     }
-    return at + Vec2{at.x < 0 ? x : -x, 0};
+    return at + Vec2{0, seat == 6 ? -166.0f : 166.0f};
 }
 
 // Per seat: the buyer's mark and the purchase label; beside the other seats the side-bet panel (a slider and the
@@ -154,13 +158,13 @@ void BuildSideBets(Node& canvas, XocDiaControler& table) {
         const auto s = static_cast<std::size_t>(seat);
         Node& node = canvas.Get("Seats/Seat" + std::to_string(seat));
         ui::Image& buyer = prefab::Image(node, "Buyer", look::kGoldDeep);
-        prefab::Place(buyer, {-70, 80}, {50, 50});
+        prefab::Place(buyer, {-48, 55}, {40, 40});
         buyer.SetCornerRadius(25);
         prefab::Stretch(prefab::Text(buyer.GetNode(), "Text", "M", 26, look::kCream));
         buyer.GetNode().SetActive(false);
         Fill(table.sellBuyList, s, buyer.GetNode());
         ui::Text& bought = prefab::Text(node, "Bought", "", 26, look::kGold);
-        prefab::Place(bought, {0, -120}, {220, 36});
+        prefab::Place(bought, {0, -95}, {220, 30});
         bought.GetNode().SetActive(false);
         Fill(table.moneyErnedTxtList, 7 + s, bought);
         if (seat == 0) {
@@ -168,31 +172,31 @@ void BuildSideBets(Node& canvas, XocDiaControler& table) {
         }
 
         ui::Image& panel = prefab::Image(layer, "Panel" + std::to_string(seat), look::kPanel);
-        prefab::Place(panel, Inward(seat, 250, 210), {300, 150});
+        prefab::Place(panel, SideAt(seat), {220, 110});
         panel.SetCornerRadius(18);
         ui::Image& track = prefab::Image(panel.GetNode(), "Slider", Color::Rgba8(10, 16, 34));
-        prefab::Place(track, {0, 40}, {260, 16});
+        prefab::Place(track, {0, 34}, {190, 12});
         auto& bar = track.GetNode().AddComponent<ui::Slider>();
         ui::Image& handle = prefab::Image(track.GetNode(), "Handle", look::kGold);
-        handle.GetNode().Rect().SetSizeDelta({32, 32});
-        handle.SetCornerRadius(16);
+        handle.GetNode().Rect().SetSizeDelta({26, 26});
+        handle.SetCornerRadius(13);
         bar.SetHandleRect(&handle.GetNode());
         bar.SetTargetGraphic(&handle);
         Fill(table.slider, s - 1, bar);
-        ui::Text& value = prefab::Text(panel.GetNode(), "Value", "", 24, look::kCream);
-        prefab::Place(value, {0, 6}, {260, 30});
+        ui::Text& value = prefab::Text(panel.GetNode(), "Value", "", 20, look::kCream);
+        prefab::Place(value, {0, 8}, {200, 24});
         Fill(table.xocDiaTextList, 23 + s, value);
-        ui::Button& even = prefab::Button(panel.GetNode(), "ButtonEven", "CHẴN", 24, look::kFeltLight);
-        prefab::Place(even, {-70, -40}, {120, 50});
+        ui::Button& even = prefab::Button(panel.GetNode(), "ButtonEven", "CHẴN", 20, look::kFeltLight);
+        prefab::Place(even, {-52, -30}, {96, 40});
         even.onClick.Connect(table, [&table, seat] { table.sendSideBet(seat); });
-        ui::Button& odd = prefab::Button(panel.GetNode(), "ButtonOdd", "LẺ", 24, look::kGoldDeep);
-        prefab::Place(odd, {70, -40}, {120, 50});
+        ui::Button& odd = prefab::Button(panel.GetNode(), "ButtonOdd", "LẺ", 20, look::kGoldDeep);
+        prefab::Place(odd, {52, -30}, {96, 40});
         odd.onClick.Connect(table, [&table, seat] { table.sendSideBet(seat + 10); });
         panel.GetNode().SetActive(false);
         Fill(table.sellBuyList, 6 + s, panel.GetNode());
 
         ui::Image& mark = prefab::Image(layer, "Mark" + std::to_string(seat), look::kPanel);
-        prefab::Place(mark, Inward(seat, 230, 190), {240, 80});
+        prefab::Place(mark, SideAt(seat), {220, 70});
         mark.SetCornerRadius(18);
         ui::Text& text = prefab::Text(mark.GetNode(), "Text", "", 22, look::kGold);
         prefab::Stretch(text);
@@ -202,16 +206,16 @@ void BuildSideBets(Node& canvas, XocDiaControler& table) {
     }
 
     ui::Image& offer = prefab::Image(canvas, "SideBetOffer", look::kPanel);
-    prefab::Place(offer, {-420, -300}, {560, 150});
+    prefab::Place(offer, {-780, -290}, {340, 150});
     offer.SetCornerRadius(20);
-    ui::Text& text = prefab::Text(offer.GetNode(), "Text", "", 26, look::kCream);
-    prefab::Place(text, {0, 36}, {540, 60});
+    ui::Text& text = prefab::Text(offer.GetNode(), "Text", "", 24, look::kCream);
+    prefab::Place(text, {0, 30}, {320, 76});
     Fill(table.xocDiaTextList, 17, text);
-    ui::Button& accept = prefab::Button(offer.GetNode(), "ButtonAccept", "Đồng ý", 26, look::kGoldDeep);
-    prefab::Place(accept, {-110, -36}, {180, 56});
+    ui::Button& accept = prefab::Button(offer.GetNode(), "ButtonAccept", "Đồng ý", 24, look::kGoldDeep);
+    prefab::Place(accept, {-78, -42}, {140, 50});
     accept.onClick.Connect(table, [&table] { table.acceptSideBet(1); });
-    ui::Button& decline = prefab::Button(offer.GetNode(), "ButtonDecline", "Từ chối", 26, look::kFeltLight);
-    prefab::Place(decline, {110, -36}, {180, 56});
+    ui::Button& decline = prefab::Button(offer.GetNode(), "ButtonDecline", "Từ chối", 24, look::kFeltLight);
+    prefab::Place(decline, {78, -42}, {140, 50});
     decline.onClick.Connect(table, [&table] { table.acceptSideBet(0); });
     offer.GetNode().SetActive(false);
     Fill(table.sellBuyList, 13, offer.GetNode());
@@ -223,39 +227,47 @@ void BuildTexts(Node& canvas, XocDiaControler& table) {
     Fill(table.xocDiaTextList, 30, title);
 
     ui::Image& statusPanel = prefab::Image(canvas, "Status", look::kPanel);
-    prefab::Place(statusPanel, {0, 80}, {620, 64});
+    prefab::Place(statusPanel, {0, 82}, {560, 48});
     statusPanel.SetCornerRadius(24);
-    ui::Text& status = prefab::Text(statusPanel.GetNode(), "Text", "", 30, look::kCream);
+    ui::Text& status = prefab::Text(statusPanel.GetNode(), "Text", "", 28, look::kCream);
     prefab::Stretch(status);
     statusPanel.GetNode().SetActive(false);
     Fill(table.xocDiaTextList, 1, status);
 
     ui::Text& count = prefab::Text(canvas, "Countdown", "", 72, look::kGold);
-    prefab::Place(count, {200, 230}, {140, 100});
+    prefab::Place(count, {160, 185}, {120, 90});
     count.GetNode().SetActive(false);
     Fill(table.xocDiaTextList, 2, count);
 
     Node& history = canvas.CreateChild("History");
-    prefab::Place(history, {560, 470}, {720, 40});
+    prefab::Place(history, {690, 505}, {520, 40});
+    auto& row = history.AddComponent<ui::HorizontalLayoutGroup>();
+    row.SetSpacing(4);
+    row.SetChildAlignment(ui::TextAnchor::MiddleRight);
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    row.SetChildForceExpandWidth(false);
+    row.SetChildForceExpandHeight(false);
     ui::Image& mark = prefab::Image(history, "Template", table.spritesList[6]);
-    prefab::Place(mark, {0, 0}, {32, 32});
+    prefab::Place(mark, {0, 0}, {24, 24});
+    mark.SetCornerRadius(12);
     mark.GetNode().SetActive(false);
     Fill(table.imgToClone, 0, mark);
     ui::Text& even = prefab::Text(canvas, "Even", "", 26, look::kCream);
-    prefab::Place(even, {330, 420}, {200, 36});
+    prefab::Place(even, {600, 462}, {160, 36});
     ui::Text& odd = prefab::Text(canvas, "Odd", "", 26, look::kCream);
-    prefab::Place(odd, {530, 420}, {200, 36});
+    prefab::Place(odd, {780, 462}, {160, 36});
     Fill(table.xocDiaTextList, 3, even);
     Fill(table.xocDiaTextList, 4, odd);
 
     ui::Text& own = prefab::Text(canvas, "OwnBalance", "", 30, look::kGold);
-    prefab::Place(own, {-560, -480}, {360, 44});
+    prefab::Place(own, {-640, -470}, {320, 44});
     Fill(table.balanceTextList, 7, own);
 }
 
 void BuildButtons(Node& canvas, XocDiaControler& table) {
     Node& chips = canvas.CreateChild("Chips");
-    prefab::Place(chips, {0, -440}, {640, 110});
+    prefab::Place(chips, {-100, -450}, {640, 110});
     auto& group = chips.AddComponent<ui::ToggleGroup>();
     for (int i = 0; i < 4; ++i) {
         ui::Image& face = prefab::Image(chips, "Chip" + std::to_string(i), kChipColors[static_cast<std::size_t>(i)]);
@@ -280,7 +292,7 @@ void BuildButtons(Node& canvas, XocDiaControler& table) {
     }
 
     Node& row = canvas.CreateChild("StateButtons");
-    prefab::Place(row, {560, -440}, {700, 110});
+    prefab::Place(row, {580, -450}, {700, 110});
     const std::array<std::pair<const char*, const char*>, 8> buttons = {{
         {"ButtonRebet", "Đặt lại"},
         {"ButtonUnbet", "Hủy cược"},

@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace rendertest {
@@ -71,6 +73,40 @@ public:
 private:
     SDL_Surface* surface_ = nullptr;
     float scale_;
+};
+
+// A screen of a test driver's engine drawn offscreen by the real renderer at 1280 × 720. With
+// CASINO_SCREENSHOT_DIR set, every frame drawn is also kept there under its name, to be looked at.
+class OffscreenScreen {
+public:
+    explicit OffscreenScreen(engine::TestDriver& driver) : driver_(driver), renderer_(driver.GetEngine(), Options()) {}
+
+    // Runs two frames (layouts settle) and reads what the second drew.
+    std::unique_ptr<Screenshot> Draw(const std::string& name) {
+        driver_.Frames(2);
+        const std::string path = (folder_.Path() / name).string();
+        if (!renderer_.Screenshot(path)) {
+            throw std::runtime_error("no screenshot");
+        }
+        if (const char* keep = std::getenv("CASINO_SCREENSHOT_DIR")) {
+            std::filesystem::copy_file(path, std::filesystem::path(keep) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        return std::make_unique<Screenshot>(path, driver_.GetEngine().CanvasScale());
+    }
+
+private:
+    static render::SdlRendererOptions Options() {
+        render::SdlRendererOptions options;
+        options.width = 1280;
+        options.height = 720;
+        options.offscreen = true;
+        return options;
+    }
+
+    engine::TestDriver& driver_;
+    storetest::TempFolder folder_;
+    render::SdlRenderer renderer_;
 };
 
 // A headless engine drawn by an offscreen SDL renderer of 960 × 540 pixels (half the reference canvas), with an
