@@ -1,5 +1,7 @@
 #include "tests/games/dice/xocdia/XocDiaFixture.h"
 
+#include "lobby/lobby/SessionPushHandlers.h"
+
 #include <gmock/gmock.h>
 
 #include <string>
@@ -192,6 +194,40 @@ TEST_F(XocDiaSeatsTests, AClickOnASeatInvitesOrShowsThePlayerOnceTheProfileHasAn
     EXPECT_EQ(request.Byte(), 15);
     EXPECT_EQ(request.Ascii(), "");
     EXPECT_EQ(driver.Text("LoadingControl/SmallInfoPanel/Name"), "binh");
+}
+
+TEST_F(XocDiaSeatsTests, TheLobbysBalanceChangeReachesTheTableOfTheGame) {
+    auto& table = Enter(Table(0, 1, {Seated(4, "binh", 5000)}));
+    lobby::SessionPushHandlers::RegisterHandlers(*core::NetworkHub::Client(), table);
+    Push("BALANCE_CHANGED", [](Frame& f) { f.Byte(4).Long(9000).Long(0); });
+    EXPECT_EQ(table.PlayerAt(4)->ChipBalance(), 9000);
+    EXPECT_EQ(driver.Text(Seat(4, "Info/Balance")), "9 K");
+    Push("BALANCE_CHANGED", [](Frame& f) { f.Byte(0).Long(100020).Long(0); });
+    EXPECT_EQ(driver.Text("XocDia/OwnBalance"), "100,020");
+}
+
+TEST_F(XocDiaSeatsTests, ChatLinesAndEmojisShowAtTheSendersSeat) {
+    auto& table = Enter(Table(0, 1, {Seated(4, "binh")}));
+    table.showChatPanels("binh", "xin chào", "", "");
+    EXPECT_TRUE(driver.IsActive(Seat(4, "Chat")));
+    EXPECT_EQ(driver.Text(Seat(4, "Chat/Text")), "xin chào");
+    driver.Advance(1.5);
+    // A second line while the bubble shows keeps its 3 s.
+    table.showChatPanels("binh", "lần nữa", "", "");
+    EXPECT_EQ(driver.Text(Seat(4, "Chat/Text")), "lần nữa");
+    driver.Advance(1.7);
+    EXPECT_FALSE(driver.IsActive(Seat(4, "Chat")));
+
+    table.showChatPanels("cai", "", "smile", "emoji_3");
+    EXPECT_TRUE(driver.IsActive(Seat(3, "Emoji")));
+    EXPECT_EQ(driver.Sprite(Seat(3, "Emoji")), "emoji_3");
+    driver.Advance(4.1);
+    EXPECT_FALSE(driver.IsActive(Seat(3, "Emoji")));
+    // A nickname no seat holds shows nothing.
+    table.showChatPanels("ai-do", "?", "", "");
+    for (int seat = 0; seat < 7; ++seat) {
+        EXPECT_FALSE(driver.IsActive(Seat(seat, "Chat"))) << seat;
+    }
 }
 
 } // namespace

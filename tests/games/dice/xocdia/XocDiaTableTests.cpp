@@ -244,6 +244,45 @@ TEST_F(XocDiaTableTests, AKickWhileALeaveWaitsChangesTheSceneOnce) {
     EXPECT_EQ(core::SessionState::CurrentPlace, "XocDiaK");
 }
 
+TEST_F(XocDiaTableTests, AWatcherSeesTheMatchWithoutButtonsAndAMatchStartClearsTheLastOne) {
+    xocdia::Board stakes;
+    stakes.entries = {{1, "1000-0;5000-1"}};
+    auto& table = Enter(Table(-1, 1, {Seated(0, "binh")}));
+    PushStartMatch(stakes);
+    EXPECT_TRUE(table.matchRunning);
+    EXPECT_EQ(ChipFaces().size(), 2u);
+    // ENTER_STATE pushes reach a watcher, and a watcher stakes nothing.
+    PushState(kBet);
+    EXPECT_EQ(Status(), "Hãy chọn cửa để đặt");
+    Push("GAMEOVER");
+    PushStartMatch();
+    EXPECT_TRUE(ChipFaces().empty());
+    EXPECT_TRUE(table.gateChipLists.empty());
+    for (const char* button : {"ButtonRebet", "ButtonBuy", "ButtonSellEven", "ButtonReady"}) {
+        EXPECT_FALSE(driver.IsActive(Button(button))) << button;
+    }
+}
+
+TEST_F(XocDiaTableTests, TheClientModeDialogLeavesThroughTheLeaveButton) {
+    auto& table = Enter(Table(0, 1));
+    table.changeClientMode(true);
+    EXPECT_TRUE(table.clientModePending);
+    EXPECT_TRUE(driver.IsActive("XocDia/ConfirmDialog"));
+    driver.Click("XocDia/ConfirmDialog/Board/ButtonClose");
+    EXPECT_FALSE(driver.IsActive("XocDia/ConfirmDialog"));
+    EXPECT_TRUE(table.clientModePending);
+    table.changeClientMode(true);
+    PushStartMatch();
+    EXPECT_FALSE(table.clientModePending);
+    // During a match the dialog's OK only registers the leave.
+    table.changeClientMode(true);
+    driver.Click("XocDia/ConfirmDialog/Board/ButtonOk");
+    EXPECT_FALSE(table.clientModePending);
+    EXPECT_TRUE(table.registeredToLeave);
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(Leaves(), 0u);
+}
+
 TEST_F(XocDiaTableTests, PushesOutOfRangeOrShortChangeNothing) {
     auto& table = Enter(Table(0, 1));
     Push("SLOT_IN_TABLE_CHANGED", [](Frame& f) { cardtable::WriteSeatChange(f, Seated(9, "xa")); });
