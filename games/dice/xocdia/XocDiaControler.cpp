@@ -356,7 +356,10 @@ void XocDiaControler::OnSetTurn(core::IncomingMessage& message) {
             return;
         }
         if (registeredToLeave) {
-            backToTableList();
+            // A pause inside a running match leaves nothing: the leave waits for the match's end.
+            if (!matchRunning) {
+                backToTableList();
+            }
             return;
         }
         SetCountdown(turn.seconds, true);

@@ -89,7 +89,7 @@ public:
     // The main gate the dealer sold; -1 none.
     int soldGate = -1;
     bool gateBought = false;
-    // The buyer's server seat, and his view seat once the settlement has begun; -1 none.
+    // The buyer's server seat; -1 none.
     int buyerSlot = -1;
     // The Gold of the side-bet slider moved last, shared by every seat's slider.
     std::int64_t sideBetAmount = -1;

@@ -93,13 +93,13 @@ engine::Routine XocDiaControler::bayChip(int gateId, int viId) {
     if (soldGate == -1) {
         co_await engine::Seconds{1};
     } else if (gateBought) {
-        buyerSlot = ToViewSlot(buyerSlot);
+        const int buyerSeat = ToViewSlot(buyerSlot);
         const int sold = soldGate;
         if (sold == gateId) {
             // The buyer pays the stakes of the gate he bought.
             for (const GateChipInfo& chip : gateChipLists[sold]) {
                 ui::Image* image = chip.rtf.Get();
-                ui::Image* copy = image ? NewChip(sold, image->SpriteName(), buyerSlot) : nullptr;
+                ui::Image* copy = image ? NewChip(sold, image->SpriteName(), buyerSeat) : nullptr;
                 if (copy) {
                     returnXuList.push_back({*copy, chip.slotID});
                     FlyOnto(*copy, sold, 30, 0.25f);
@@ -109,7 +109,7 @@ engine::Routine XocDiaControler::bayChip(int gateId, int viId) {
             boughtGateWon = true;
         } else {
             for (const GateChipInfo& chip : TakeChips(sold)) {
-                FlyAway(chip.rtf.Get(), buyerSlot, 1, 0.5f);
+                FlyAway(chip.rtf.Get(), buyerSeat, 1, 0.5f);
             }
             co_await engine::Seconds{1.5f};
         }

@@ -155,8 +155,9 @@ void XocDiaControler::OnGameOver(core::IncomingMessage&) {
         tween::DOAnchorPos(*lid, lidHome, 2);
         lid->SetAsLastSibling();
     }
+    // The buyer's slot stays a server seat: a GAMEOVER before or after any number of bowls finds his mark.
     if (buyerSlot >= 0) {
-        if (engine::Node* mark = NodeAt(sellBuyList, buyerSlot); mark && buyerSlot < kSeats) {
+        if (engine::Node* mark = NodeAt(sellBuyList, ToViewSlot(buyerSlot))) {
             mark->SetActive(false);
         }
     }

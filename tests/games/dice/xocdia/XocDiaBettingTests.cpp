@@ -200,6 +200,20 @@ TEST_F(XocDiaBettingTests, ASaleReturnsTheStakesThatGoWithTheSoldGate) {
     EXPECT_FALSE(driver.IsActive(Button("ButtonBuy")));
 }
 
+TEST_F(XocDiaBettingTests, AGameOverFindsTheBuyersMarkByHisServerSeat) {
+    // The own player at server seat 2: the buyer at server seat 4 sits at view seat 2.
+    auto& table = Enter(Table(2, 1, {Seated(4, "binh")}));
+    PushStartMatch();
+    PushAttr(1, "sell_gate", "0");
+    PushAttr(4, "buy_gate", "");
+    ASSERT_TRUE(driver.IsActive(Seat(2, "Buyer")));
+    EXPECT_EQ(driver.Text(Seat(2, "Bought")), "MUA CHẴN");
+    Push("GAMEOVER");
+    EXPECT_FALSE(driver.IsActive(Seat(2, "Buyer")));
+    EXPECT_TRUE(driver.IsActive(Seat(2, "Bought")));
+    EXPECT_EQ(table.buyerSlot, -1);
+}
+
 TEST_F(XocDiaBettingTests, TheServerAnswersASideBetOfferBeforeItPushesTheOthersAnswer) {
     core::SessionState::CurrentBet = "100";
     auto& table = Enter(Table(0, 1, {Seated(2, "binh"), Seated(4, "chi")}));

@@ -207,6 +207,9 @@ TEST_F(XocDiaTableTests, TheBackButtonDuringAMatchRegistersTheLeaveForTheNextPau
     driver.Click("XocDia/BackButton");
     ASSERT_TRUE(Sync());
     EXPECT_EQ(Leaves(), 0u);
+    // A pause inside the match does not take the player away.
+    PushTurn(-2, 10);
+    EXPECT_EQ(Leaves(), 0u);
 
     // The pause after the match leaves, once, however many pauses come while the leave waits.
     Push("GAMEOVER");
