@@ -200,6 +200,18 @@ TEST_F(XocDiaBettingTests, ASaleReturnsTheStakesThatGoWithTheSoldGate) {
     EXPECT_FALSE(driver.IsActive(Button("ButtonBuy")));
 }
 
+TEST_F(XocDiaBettingTests, TheDealerSellsAGateOrNone) {
+    Enter(Table(0, 0, {Seated(2, "binh")}));
+    PushStartMatch();
+    PushState(kSellGate);
+    EXPECT_EQ(Status(), "Nhà cái bắt đầu cân cửa");
+    driver.Click(Button("ButtonSellOdd"));
+    driver.Click(Button("ButtonSellNone"));
+    ASSERT_TRUE(Until([&] { return Sent("SELL_GATE").size() == 2; }));
+    EXPECT_EQ(Sent("SELL_GATE")[0].Byte(), 1);
+    EXPECT_EQ(Sent("SELL_GATE")[1].Byte(), -1); // 0xFF: no gate
+}
+
 TEST_F(XocDiaBettingTests, AGameOverFindsTheBuyersMarkByHisServerSeat) {
     // The own player at server seat 2: the buyer at server seat 4 sits at view seat 2.
     auto& table = Enter(Table(2, 1, {Seated(4, "binh")}));
