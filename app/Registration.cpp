@@ -5,6 +5,7 @@
 #include "lobby/account/AccountPopups.h"
 #include "lobby/lobby/LobbyScene.h"
 #include "lobby/social/ChatPopupPrefab.h"
+#include "lobby/social/SocialFormsPrefab.h"
 #include "lobby/tables/PlaceholderTableScenes.h"
 #include "lobby/tables/TableListScene.h"
 #include "shell/dock/MiniGameDockPrefab.h"
@@ -29,6 +30,7 @@ void RegisterScenesAndPrefabs() {
     lobby::RegisterLobbyScene();
     lobby::RegisterAccountPopups();
     lobby::RegisterChatPopup();
+    lobby::RegisterMailAndFormPopups();
     shell::RegisterSelectLanguagePopup();
     lobby::RegisterTableListScene();
     lobby::RegisterPlaceholderTableScenes(); // last: only where no game has its table scene yet
