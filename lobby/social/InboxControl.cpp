@@ -173,8 +173,9 @@ void InboxControl::OnMessageList(int tab, core::IncomingMessage& reply) {
     if (!rows) {
         return;
     }
-    for (const mail::ListRow& row : *rows) {
-        engine::Node* node = SpawnRow(kListRow);
+    for (std::size_t i = 0; i < rows->size(); ++i) {
+        const mail::ListRow& row = (*rows)[i];
+        engine::Node* node = SpawnRow(kListRow, std::to_string(i));
         if (!node) {
             return;
         }
@@ -182,9 +183,9 @@ void InboxControl::OnMessageList(int tab, core::IncomingMessage& reply) {
         SetText(*node, 1, Shown(row.text, kListTextLength));
         SetText(*node, 2, mail::FormatRowTime(row.timeMs));
         if (ui::Image* avatar = ImageAt(*node, 1)) {
-            if (tab == 0 && StartsWithAdmin(row.senderName)) {
-                avatar->SetOverrideSprite(sprts[2]);
-            } else {
+            // A pooled row may have shown the admin's avatar before.
+            avatar->SetOverrideSprite(tab == 0 && StartsWithAdmin(row.senderName) ? sprts[2] : std::string());
+            if (avatar->OverrideSpriteName().empty()) {
                 LoadBuiltInAvatar(*avatar, row.avatarNumber);
             }
         }
@@ -202,8 +203,9 @@ bool InboxControl::ShowSystemPage(core::IncomingMessage& reply) {
     if (!page) {
         return false;
     }
-    for (const mail::SystemRow& row : page->rows) {
-        engine::Node* node = SpawnRow(kSystemRow);
+    for (std::size_t i = 0; i < page->rows.size(); ++i) {
+        const mail::SystemRow& row = page->rows[i];
+        engine::Node* node = SpawnRow(kSystemRow, std::to_string(i));
         if (!node) {
             break;
         }
@@ -341,7 +343,7 @@ void InboxControl::OnPlayerSearchResult(core::IncomingMessage& reply) {
     const std::size_t shown = std::min<std::size_t>(players->size(), kSearchRowsShown);
     for (std::size_t i = 0; i < shown; ++i) {
         const mail::PlayerRow& player = (*players)[i];
-        engine::Node* node = SpawnRow(kSearchRow);
+        engine::Node* node = SpawnRow(kSearchRow, std::to_string(i));
         if (!node) {
             break;
         }
@@ -403,7 +405,7 @@ void InboxControl::ShowView(View view) {
     }
 }
 
-engine::Node* InboxControl::SpawnRow(int templateIndex) {
+engine::Node* InboxControl::SpawnRow(int templateIndex, const std::string& name) {
     const auto index = static_cast<std::size_t>(templateIndex);
     engine::Node* templ = gojs[index].Get();
     if (!templ || !templates[index] || !engine::Pools::Exists(Pool())) {
@@ -412,6 +414,9 @@ engine::Node* InboxControl::SpawnRow(int templateIndex) {
     engine::Node* row = engine::Pools::Spawn(Pool(), templates[index], templ->Parent());
     if (!row) {
         return nullptr;
+    }
+    if (!name.empty()) {
+        row->SetName(name);
     }
     row->SetAsLastSibling();
     row->Rect().SetLocalScale({1, 1, 1}).SetLocalPosition({0, 0, 0});

@@ -110,7 +110,8 @@ private:
     enum View { ListView = 1, NewMessageView = 2, ConversationView = 4 };
 
     void ShowView(View view);
-    engine::Node* SpawnRow(int templateIndex);
+    // A copy of a template under the template's parent, last; named `name` unless it is empty.
+    engine::Node* SpawnRow(int templateIndex, const std::string& name = {});
     // Gives back the pool's copies under the parent of a template.
     void DespawnRowsOf(int templateIndex);
     void DespawnAll();

@@ -14,6 +14,7 @@
 #include "shell/ui/PopupManager.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace lobby {
@@ -83,12 +84,14 @@ void ModuleUISearchPlayer::OnSearchResult(core::IncomingMessage& reply) {
     if (!parent || !engine::Pools::Exists(Pool())) {
         return;
     }
-    for (const mail::PlayerRow& player : *players) {
+    for (std::size_t i = 0; i < players->size(); ++i) {
+        const mail::PlayerRow& player = (*players)[i];
         engine::Node* row = engine::Pools::Spawn(Pool(), rowTemplate, parent);
         auto* control = row ? row->GetComponent<AvaSearchUIControl>() : nullptr;
         if (!control) {
             break;
         }
+        row->SetName(std::to_string(i));
         row->SetAsLastSibling();
         row->Rect().SetLocalPosition({0, 0, 0}).SetLocalScale({1, 1, 1});
         control->LoadData(player.name, player.online ? "Online" : "Offline", onlineStatusSprList[player.online ? 0 : 1],
