@@ -7,6 +7,7 @@
 #include "app/StartupSteps.h"
 #include "games/cards/CardFacePainter.h"
 #include "lobby/social/ChatEmojiPainter.h"
+#include "lobby/social/MailIconPainter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -64,6 +65,7 @@ int RunApp(const AppSettings& settings) {
     cards::RegisterCardFaces(engine);
     shell::RegisterAvatarPictures(engine);
     lobby::RegisterChatEmoji(engine);
+    lobby::RegisterMailIcons(engine);
     std::unique_ptr<render::Renderer> renderer;
     try {
         renderer = MakeRenderer(engine, settings);

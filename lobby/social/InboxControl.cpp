@@ -130,6 +130,10 @@ void InboxControl::ChangeType(int tab) {
     for (int i = 0; i < kTabCount; ++i) {
         if (ui::Toggle* toggle = togs[static_cast<std::size_t>(i)].Get()) {
             toggle->SetInteractable(i != tab);
+            // A tab chosen by a pushed message, not by its toggle, is lit all the same.
+            if (i == tab) {
+                toggle->SetIsOnWithoutNotify(true);
+            }
         }
     }
     if (engine::Node* paging = pager.Get()) {

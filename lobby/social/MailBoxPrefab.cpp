@@ -2,6 +2,7 @@
 
 #include "lobby/social/ChatWidgets.h"
 #include "lobby/social/InboxControl.h"
+#include "lobby/social/MailIconPainter.h"
 #include "lobby/social/ModuleUIMailBox.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/Button.h"
@@ -77,12 +78,12 @@ std::unique_ptr<Node> BuildListRow() {
     avatar.SetCornerRadius(48);
     avatar.SetRaycastTarget(false);
     avatar.GetNode().Rect().SetAnchors({0, 0.5f}, {0, 0.5f}).SetAnchoredPosition({75, 0}).SetSizeDelta({96, 96});
-    prefab::Place(Label(*row, "Sender", "", 32, shell::popupstyle::kTitle, ui::TextAnchor::MiddleLeft), {-30, 30},
-                  {740, 44});
+    prefab::Place(Label(*row, "Sender", "", 32, shell::popupstyle::kTitle, ui::TextAnchor::MiddleLeft), {-60, 30},
+                  {680, 44});
     ui::Text& text = Label(*row, "Text", "", 28, kRead, ui::TextAnchor::UpperLeft);
-    prefab::Place(text, {-30, -22}, {740, 70});
-    ui::Text& time = Label(*row, "Time", "", 24, kMuted, ui::TextAnchor::MiddleRight);
-    prefab::Place(time, {445, 0}, {200, 80});
+    prefab::Place(text, {-60, -22}, {680, 70});
+    ui::Text& time = Label(*row, "Time", "", 26, kMuted, ui::TextAnchor::MiddleRight);
+    prefab::Place(time, {420, 0}, {240, 80});
     return row;
 }
 
@@ -240,7 +241,7 @@ void BuildListView(Node& board, InboxControl& inbox) {
     prefab::Place(compose, {460, 330}, {240, 70});
     compose.onClick.Connect(inbox, [&inbox] { inbox.DoAction("NewMess"); });
 
-    ui::ScrollRect& list = RowList(view, "Messages", {0, -20}, {kViewSize.x, 560});
+    ui::ScrollRect& list = RowList(view, "Messages", {0, -5}, {kViewSize.x, 590});
     inbox.scrollRects.push_back(list);
     AddTemplate(inbox, 0, *list.Content(), engine::Prefab("Mail/Row", BuildListRow));
     AddTemplate(inbox, 7, *list.Content(), engine::Prefab("Mail/SystemRow", BuildSystemRow));
@@ -298,10 +299,11 @@ void BuildConversationView(Node& board, InboxControl& inbox) {
 
 std::unique_ptr<Node> BuildMailBoxPopup() {
     std::unique_ptr<Node> root = Node::Create("MailBox");
-    auto& inbox = root->AddComponent<InboxControl>();
     auto& popup = root->AddComponent<ModuleUIMailBox>();
     Node& board = prefab::PopupWindow(*root, popup, {shell::PopupType::MailBox, "HỘP THƯ", kBoard});
-    inbox.sprts = {"Mail/Online", "Mail/Offline", "Mail/AdminAvatar"};
+    // The mailbox has no board animation of its own: the control springs the board to full size as it opens.
+    auto& inbox = board.AddComponent<InboxControl>();
+    inbox.sprts = {std::string(kOnlineIcon), std::string(kOfflineIcon), std::string(kAdminAvatar)};
     inbox.colors = {kUnread, kRead};
     BuildTabs(board, inbox);
     BuildListView(board, inbox);

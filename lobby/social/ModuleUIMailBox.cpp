@@ -22,7 +22,7 @@ void HideMailBadge() {
 } // namespace
 
 void ModuleUIMailBox::Awake() {
-    if (auto* control = GetNode().GetComponent<InboxControl>()) {
+    if (auto* control = GetNode().GetComponentInChildren<InboxControl>(true)) {
         inbox = *control;
     }
 }

@@ -12,7 +12,7 @@ class InboxControl;
 // animation (its board is the popups' shared one). Main thread.
 class ModuleUIMailBox : public shell::BoardPopup {
 public:
-    // The control on the popup's own object.
+    // The control on the popup's board.
     engine::Ref<InboxControl> inbox;
 
     // Arguments are not read.

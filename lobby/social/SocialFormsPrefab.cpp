@@ -3,6 +3,7 @@
 #include "lobby/social/AvaSearchUIControl.h"
 #include "lobby/social/ChatWidgets.h"
 #include "lobby/social/MailBoxPrefab.h"
+#include "lobby/social/MailIconPainter.h"
 #include "lobby/social/ModuleUIFeedBack.h"
 #include "lobby/social/ModuleUISearchPlayer.h"
 #include "lobby/social/ReportPlayerUIControl.h"
@@ -85,7 +86,7 @@ std::unique_ptr<Node> BuildSearchPlayerPopup() {
     stack.SetPadding({8, 8, 8, 8});
     popup.avaContain = *list.Content();
     popup.rowTemplate = engine::Prefab("Search/Row", BuildSearchRow);
-    popup.onlineStatusSprList = {"Mail/Online", "Mail/Offline"};
+    popup.onlineStatusSprList = {std::string(kOnlineIcon), std::string(kOfflineIcon)};
     return root;
 }
 
