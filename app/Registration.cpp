@@ -4,7 +4,9 @@
 #include "games/GamePopupTemplates.h"
 #include "lobby/account/AccountPopups.h"
 #include "lobby/lobby/LobbyScene.h"
+#include "lobby/social/ChartControlPrefab.h"
 #include "lobby/social/ChatPopupPrefab.h"
+#include "lobby/social/ProfilePopupsPrefab.h"
 #include "lobby/tables/PlaceholderTableScenes.h"
 #include "lobby/tables/TableListScene.h"
 #include "shell/dock/MiniGameDockPrefab.h"
@@ -22,6 +24,7 @@ namespace app {
 void RegisterScenesAndPrefabs() {
     RegisterStartScene();
     shell::RegisterOverlay();
+    lobby::RegisterChartPanel(); // built into the overlay
     shell::RegisterMiniGameDock();
     shell::RegisterLoadingScene();
     games::RegisterPopups();
@@ -29,6 +32,7 @@ void RegisterScenesAndPrefabs() {
     lobby::RegisterLobbyScene();
     lobby::RegisterAccountPopups();
     lobby::RegisterChatPopup();
+    lobby::RegisterProfilePopups();
     shell::RegisterSelectLanguagePopup();
     lobby::RegisterTableListScene();
     lobby::RegisterPlaceholderTableScenes(); // last: only where no game has its table scene yet
