@@ -138,8 +138,11 @@ void ChartControl::AddRow(int rank, std::int64_t avatarNumber, const std::string
     tween::DOShakeScale(copy, 0.2f, 1, 10, 90, true);
     // The built-in avatar of the row's number, taken as its low 32 bits.
     const int avatar = static_cast<int>(static_cast<std::uint32_t>(avatarNumber));
-    if (auto* image = copy.GetComponentInChildren<ui::Image>(true); image && &image->GetNode() != &copy) {
-        StartRoutine(core::NetworkHub::LoadImage(*image, core::NetworkHub::FakeAvatarUrl("", avatar), false));
+    for (ui::Image* image : copy.GetComponentsInChildren<ui::Image>(true)) {
+        if (&image->GetNode() != &copy) {
+            StartRoutine(core::NetworkHub::LoadImage(*image, core::NetworkHub::FakeAvatarUrl("", avatar), false));
+            break;
+        }
     }
 }
 

@@ -90,25 +90,26 @@ void BuildGames(engine::Node& root, ChartControl& chart) {
     }
 }
 
+// The row's own image is its ground; below it the three texts and the avatar.
 std::unique_ptr<engine::Node> BuildChartRow() {
     auto row = engine::Node::Create("Row");
+    auto& back = row->AddComponent<ui::Image>();
+    back.SetColor(engine::Color::Rgba8(30, 44, 78));
+    back.SetCornerRadius(20);
     auto& size = row->AddComponent<ui::LayoutElement>();
     size.SetMinHeight(kRowHeight);
     size.SetPreferredHeight(kRowHeight);
-    ui::Image& back = prefab::Image(*row, "Back", engine::Color::Rgba8(30, 44, 78));
-    back.SetCornerRadius(20);
-    prefab::Stretch(back).SetOffsetMin({0, 4}).SetOffsetMax({0, -4});
-    ui::Text& rank = prefab::Text(back.GetNode(), "Rank", "", 40, style::kTitle);
+    ui::Text& rank = prefab::Text(*row, "Rank", "", 40, style::kTitle);
     rank.GetNode().Rect().SetAnchors({0, 0}, {0, 1}).SetPivot({0, 0.5f}).SetSizeDelta({120, 0});
     rank.SetFontStyle(ui::FontStyle::Bold);
-    ui::Text& name = prefab::Text(back.GetNode(), "NickName", "", 36, style::kText);
+    ui::Text& name = prefab::Text(*row, "NickName", "", 36, style::kText);
     name.GetNode().Rect().SetAnchors({0, 0}, {0.62f, 1}).SetOffsetMin({240, 0}).SetOffsetMax({0, 0});
     name.SetAlignment(ui::TextAnchor::MiddleLeft);
     name.SetSupportRichText(false); // another player's name: its markup shows as typed
-    ui::Text& amount = prefab::Text(back.GetNode(), "Amount", "", 36, style::kTitle);
+    ui::Text& amount = prefab::Text(*row, "Amount", "", 36, style::kTitle);
     amount.GetNode().Rect().SetAnchors({0.62f, 0}, {1, 1}).SetOffsetMin({0, 0}).SetOffsetMax({-30, 0});
     amount.SetAlignment(ui::TextAnchor::MiddleRight);
-    ui::Image& avatar = prefab::Image(back.GetNode(), "Avatar", engine::Color::White());
+    ui::Image& avatar = prefab::Image(*row, "Avatar", engine::Color::White());
     avatar.SetCornerRadius(38);
     avatar.GetNode().Rect().SetAnchors({0, 0.5f}, {0, 0.5f}).SetSizeDelta({76, 76}).SetAnchoredPosition({172, 0});
     return row;
@@ -124,7 +125,7 @@ void BuildList(engine::Node& root, ChartControl& chart) {
     for (auto [text, x] : titles) {
         prefab::Place(prefab::Text(columns, text, text, 30, kMuted), {x, 0}, {240, 50});
     }
-    ui::ScrollRect& rows = chat::LinesView(list, "Rows", 6);
+    ui::ScrollRect& rows = chat::LinesView(list, "Rows", 8);
     prefab::Place(*rows.GetNode().Parent(), {0, -30}, {1300, 580});
     chart.rowTemplate = engine::Prefab("Chart/Row", BuildChartRow);
     engine::Node& row = *engine::Instantiate(chart.rowTemplate, rows.Content());
