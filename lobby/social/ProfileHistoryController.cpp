@@ -40,7 +40,7 @@ void ProfileHistoryController::Awake() {
 
 void ProfileHistoryController::OnEnable() {
     if (!engine::Pools::Exists(std::string(kPoolName))) {
-        engine::Pools::Create(std::string(kPoolName), false);
+        engine::Pools::Create(std::string(kPoolName), true); // the popup outlives every scene
     }
 }
 
@@ -139,6 +139,9 @@ void ProfileHistoryController::ShowRows(const history::HistoryPage& page) {
     }
     for (const history::HistoryRow& row : page.rows) {
         engine::Node* spawned = engine::Pools::Spawn(std::string(kPoolName), rowTemplate, content);
+        if (!spawned) {
+            return;
+        }
         spawned->Rect().SetLocalScale({1, 1, 1});
         spawned->Rect().SetLocalPosition({0, 0, 0});
         spawned->SetAsLastSibling();
