@@ -1,67 +1,16 @@
 #include "lobby/social/ChartControl.h"
-#include "lobby/social/ChartControlPrefab.h"
-#include "lobby/social/ProfileHistoryController.h"
-#include "lobby/social/ProfilePopupsPrefab.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Text.h"
-#include "tests/lobby/DemoPeerSignIn.h"
-#include "tests/lobby/lobby/LobbyFixture.h"
-#include "tools/demopeer/DemoPeer.h"
+#include "tests/lobby/social/SocialOnDemoPeerFixture.h"
 
 #include <gmock/gmock.h>
 
-#include <optional>
-
 namespace {
-
-using core::SessionState;
-using shell::PopupType;
 
 constexpr const char* kChart = "LoadingControl/Panels/TopPlayerPanel";
 constexpr const char* kChartRows = "LoadingControl/Panels/TopPlayerPanel/List/Rows/Scroll View/Content";
 
-// The lobby on the demo peer of `make run`, with the real profile popups and chart: what the peer answers is
-// what they show.
-class SocialOnDemoPeerTests : public lobbytest::LobbyFixture {
-protected:
-    SocialOnDemoPeerTests() {
-        shell::PopupTemplates::Clear();
-        for (PopupType type : lobbytest::kLobbyPopups) {
-            if (type != PopupType::PlayerProfile) {
-                popuptest::RegisterRecordingPopup(shell::PopupList::Kept,
-                                                  "Popup" + std::to_string(static_cast<int>(type)), type);
-            }
-        }
-        lobby::RegisterProfilePopups();
-        lobby::RegisterChartPanel();
-        lobby::ProfileHistoryController::RestoreBuiltInGames();
-        peer.emplace(demopeer::Scenario::Load(CASINO_MAIN_ROAD_SCENARIO), loopback::ServerOptions{});
-        lobbytest::SignInOnDemoPeer(*peer, driver);
-        SessionState::UserId = lobbytest::kUserId;
-        Manager();
-        driver.LoadScene(shell::kLoadingScene);
-        EXPECT_TRUE(Until([] {
-            lobby::LobbyControl* lobby = lobby::LobbyControl::instance.Get();
-            return lobby && lobby->honourLines->size() == 4;
-        }));
-    }
-    ~SocialOnDemoPeerTests() override {
-        core::NetworkHub::DropClient();
-        engine::Resources::Unregister("UI/Overlay/TopPlayerPanel");
-        lobby::ProfileHistoryController::RestoreBuiltInGames();
-    }
-
-    std::size_t ActiveChildren(const char* path) {
-        const engine::Node& node = driver.Get(path);
-        std::size_t count = 0;
-        for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-            count += node.Child(i)->ActiveSelf() && !node.Child(i)->PendingDestroy() ? 1 : 0;
-        }
-        return count;
-    }
-
-    std::optional<demopeer::DemoPeer> peer;
-};
+using SocialOnDemoPeerTests = socialtest::SocialOnDemoPeerFixture;
 
 TEST_F(SocialOnDemoPeerTests, TheLobbysChartButtonSlidesTheLobbyAwayForThePeersTopPlayers) {
     driver.Click(std::string(lobbytest::kTopBar) + "/ButtonChart");
