@@ -95,8 +95,7 @@ void ChartControl::LoadData(std::string_view gameCode) {
     if (core::GameClient* client = core::NetworkHub::Client()) {
         client->Send(
             TopPlayersRequest(currentGame, chartType), *this,
-            [this](core::IncomingMessage& reply) { OnTopPlayers(reply); }, core::Reply::Awaited,
-            core::Loading::Shown);
+            [this](core::IncomingMessage& reply) { OnTopPlayers(reply); }, core::Reply::Awaited, core::Loading::Shown);
     }
 }
 

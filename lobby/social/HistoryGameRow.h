@@ -21,8 +21,7 @@ public:
     engine::Ref<ui::Text> problem;
     engine::Ref<ui::Text> amount;
 
-    void LoadData(std::string code, std::string when, std::string game, std::string description,
-                  std::string money);
+    void LoadData(std::string code, std::string when, std::string game, std::string description, std::string money);
 };
 
 } // namespace lobby

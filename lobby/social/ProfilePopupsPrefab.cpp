@@ -74,7 +74,8 @@ ui::Button& ActionButton(engine::Node& board, std::string name, std::string labe
 std::unique_ptr<engine::Node> BuildPlayerInfoPopup() {
     auto root = engine::Node::Create("PlayerProfile");
     auto& popup = root->AddComponent<ModuleUIPlayerInfo>();
-    engine::Node& board = prefab::PopupWindow(*root, popup, {shell::PopupType::PlayerProfile, "THÔNG TIN CÁ NHÂN", {1300, 780}});
+    engine::Node& board =
+        prefab::PopupWindow(*root, popup, {shell::PopupType::PlayerProfile, "THÔNG TIN CÁ NHÂN", {1300, 780}});
     popup.avatar = Avatar(board, "avatar", {-400, 50}, 300);
     popup.accountName = InfoRow(board, "accountName", "Tài khoản", 200);
     popup.uidValue = InfoRow(board, "uidValue", "ID", 115);
@@ -108,8 +109,9 @@ std::unique_ptr<engine::Node> BuildOtherPlayerInfoPopup() {
     ui::Text& balance = LeftText(board, "balanceTxt", "", style::kTextSize, style::kText, {230, -30}, 520);
     popup.balanceTxt = balance;
 
-    ActionButton(board, "ButtonKick", "MỜI RA", false, {-200, -220})
-        .onClick.Connect(popup, [&popup] { popup.OnClickKickPlayer(); });
+    ActionButton(board, "ButtonKick", "MỜI RA", false, {-200, -220}).onClick.Connect(popup, [&popup] {
+        popup.OnClickKickPlayer();
+    });
     ui::Button& report = ActionButton(board, "ButtonReport", "TỐ CÁO", true, {220, -220});
     report.GetNode().Get<ui::Image>().SetColor(engine::Color::Rgba8(196, 120, 40));
     report.onClick.Connect(popup, [&popup] { popup.OnClickReportPlayer(); });
@@ -212,7 +214,8 @@ std::unique_ptr<engine::Node> BuildGameHistoryPopup() {
     auto root = engine::Node::Create("GameHistory");
     auto& list = root->AddComponent<ProfileHistoryController>();
     auto& popup = root->AddComponent<ModuleUIGameHistory>();
-    engine::Node& board = prefab::PopupWindow(*root, popup, {shell::PopupType::GameHistory, "LỊCH SỬ CHƠI", {1700, 960}});
+    engine::Node& board =
+        prefab::PopupWindow(*root, popup, {shell::PopupType::GameHistory, "LỊCH SỬ CHƠI", {1700, 960}});
     popup.historyController = list;
 
     list.dropdownGame = GameFilter(board, {-580, 300});

@@ -95,7 +95,8 @@ protected:
 };
 
 TEST_F(ChartControlTests, ShowingStartsAtChartTypeTwoOfMiniPokerAndListsTheRowsInReplyOrder) {
-    server.Expect(0).Reply(Players({{3, "<color=red>[ADMIN]</color>", 12500000}, {0x100000005, "an", 5}, {7, "binh", 0}}));
+    server.Expect(0).Reply(
+        Players({{3, "<color=red>[ADMIN]</color>", 12500000}, {0x100000005, "an", 5}, {7, "binh", 0}}));
     Connect();
     Show();
     EXPECT_THAT(Requests(), ElementsAre(std::pair<std::string, int>{"minipoker", 2}));
@@ -123,10 +124,10 @@ TEST_F(ChartControlTests, TheTabOnShowSendsNothingAndEveryGameLabelAsksAfresh) {
     EXPECT_TRUE(TabShown(0));
     AndWait([&] { driver.Click(std::string(kPanel) + "/Games/Game1"); });
     AndWait([&] { driver.Click(std::string(kPanel) + "/Games/Game1"); });
-    EXPECT_THAT(Requests(), ElementsAre(std::pair<std::string, int>{"minipoker", 2},
-                                        std::pair<std::string, int>{"minipoker", 0},
-                                        std::pair<std::string, int>{"slotmachine", 0},
-                                        std::pair<std::string, int>{"slotmachine", 0}));
+    EXPECT_THAT(Requests(),
+                ElementsAre(std::pair<std::string, int>{"minipoker", 2}, std::pair<std::string, int>{"minipoker", 0},
+                            std::pair<std::string, int>{"slotmachine", 0},
+                            std::pair<std::string, int>{"slotmachine", 0}));
     driver.Frames(1);
     EXPECT_EQ(Rows().size(), 1u) << "the old rows go before the new ones come";
     EXPECT_EQ(chart->txts[1]->Font(), chart->fonts[0]);

@@ -89,7 +89,9 @@ protected:
         }
         return requests;
     }
-    std::vector<std::string> Filter() { return driver.Component<ui::Dropdown>(std::string(kBoard) + "dropdownGame").Options(); }
+    std::vector<std::string> Filter() {
+        return driver.Component<ui::Dropdown>(std::string(kBoard) + "dropdownGame").Options();
+    }
     std::size_t RowsShown() { return SpawnedIn(std::string(ProfileHistoryController::kPoolName)); }
 
     ProfileHistoryController* list = nullptr;
@@ -195,9 +197,13 @@ TEST_F(MatchHistoryTests, NamesAndKeysOfDifferentLengthsPairUpToTheShorterList) 
         std::vector<std::string> keysHeld;
     };
     const Case cases[] = {
-        {"Tất cả,Bầu Cua,Tài Xỉu,Xóc Đĩa,Poker", "all,baucua,taixiu,xocdia",
-         {"Tất cả", "Bầu Cua", "Tài Xỉu", "Xóc Đĩa"}, {"all", "baucua", "taixiu", "xocdia"}},
-        {"Tất cả,Bầu Cua,Tài Xỉu", "all,baucua,taixiu,xocdia,poker", {"Tất cả", "Bầu Cua", "Tài Xỉu"},
+        {"Tất cả,Bầu Cua,Tài Xỉu,Xóc Đĩa,Poker",
+         "all,baucua,taixiu,xocdia",
+         {"Tất cả", "Bầu Cua", "Tài Xỉu", "Xóc Đĩa"},
+         {"all", "baucua", "taixiu", "xocdia"}},
+        {"Tất cả,Bầu Cua,Tài Xỉu",
+         "all,baucua,taixiu,xocdia,poker",
+         {"Tất cả", "Bầu Cua", "Tài Xỉu"},
          {"all", "baucua", "taixiu"}},
         {"", "", {"Tất cả", "Bầu Cua", "Tài Xỉu"}, {"all", "baucua", "taixiu"}},
     };

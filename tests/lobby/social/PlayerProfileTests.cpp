@@ -174,8 +174,8 @@ TEST_F(PlayerProfileTests, TheOwnProfileButtonsOpenTheirPopups) {
     Connect();
     server.Always(Code("PLAYER_PROFILE")).Reply(Profile("an", 1, "0912", 0, 0));
     server.Always(Code("MATCH.HISTORY")).Reply([](Frame& f) { f.Byte(0).Unicode("").Unicode(""); });
-    const std::pair<const char*, PopupType> buttons[] = {
-        {"changePassBtn", PopupType::ChangePassword}, {"historyBtn", PopupType::GameHistory}};
+    const std::pair<const char*, PopupType> buttons[] = {{"changePassBtn", PopupType::ChangePassword},
+                                                         {"historyBtn", PopupType::GameHistory}};
     for (auto [button, type] : buttons) {
         OpenOnServer(PopupType::PlayerProfile);
         driver.Click(std::string(kOwnBoard) + button);
@@ -260,8 +260,7 @@ TEST_F(PlayerProfileTests, AKickBeforeTheProfileHasComeSendsNothing) {
     ASSERT_TRUE(server.WaitForFrames(1));
     driver.Advance(0.5);
     // The busy overlay stands in front of the button while the profile is awaited, so the press comes from code.
-    dynamic_cast<lobby::ModuleUIOtherPlayerInfo&>(*Popups().GetPopup(PopupType::AnotherPlayerInfo))
-        .OnClickKickPlayer();
+    dynamic_cast<lobby::ModuleUIOtherPlayerInfo&>(*Popups().GetPopup(PopupType::AnotherPlayerInfo)).OnClickKickPlayer();
     ASSERT_TRUE(Sync());
     EXPECT_TRUE(Sent("KICK_PLAYER").empty()) << "an empty name names nobody";
 }

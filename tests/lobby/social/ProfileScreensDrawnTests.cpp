@@ -1,14 +1,9 @@
 #include "lobby/social/ChartControl.h"
 #include "lobby/social/ChartControlPrefab.h"
-#include "lobby/social/ChatEmojiPainter.h"
-#include "platform/render/SdlRenderer.h"
 #include "shell/overlay/AvatarPainter.h"
+#include "tests/lobby/social/OffscreenShots.h"
 #include "tests/lobby/social/SocialOnDemoPeerFixture.h"
-#include "tests/platform/render/RenderFixture.h"
-#include "tests/platform/store/TempFolder.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -16,37 +11,19 @@ namespace {
 
 using rendertest::Rgba;
 
-// The profile, the match history and the chart on the demo peer's lobby, drawn offscreen at 1280 × 720 by the
-// real renderer and checked at a few points. With CASINO_SCREENSHOT_DIR set, the frames are also kept there.
+// The profile, the match history and the chart on the demo peer's lobby, drawn offscreen (OffscreenShots) and
+// checked at a few points.
 class ProfileScreensDrawnTests : public socialtest::SocialOnDemoPeerFixture {
 protected:
     ProfileScreensDrawnTests() {
         shell::RegisterAvatarPictures(driver.GetEngine());
         lobby::RegisterChartPictures(driver.GetEngine());
-        render::SdlRendererOptions options;
-        options.width = 1280;
-        options.height = 720;
-        options.offscreen = true;
-        renderer = std::make_unique<render::SdlRenderer>(driver.GetEngine(), options);
     }
-    ~ProfileScreensDrawnTests() override { renderer.reset(); }
 
-    std::unique_ptr<rendertest::Screenshot> Draw(const std::string& name) {
-        driver.Frames(2);
-        std::string path = (folder.Path() / name).string();
-        if (!renderer->Screenshot(path)) {
-            throw std::runtime_error("no screenshot");
-        }
-        if (const char* keep = std::getenv("CASINO_SCREENSHOT_DIR")) {
-            std::filesystem::copy_file(path, std::filesystem::path(keep) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        return std::make_unique<rendertest::Screenshot>(path, driver.GetEngine().CanvasScale());
-    }
+    std::unique_ptr<rendertest::Screenshot> Draw(const std::string& name) { return shots.Draw(name); }
     engine::Rect Where(const std::string& path) { return driver.Get(path).Rect().WorldRect(); }
 
-    storetest::TempFolder folder;
-    std::unique_ptr<render::SdlRenderer> renderer;
+    socialtest::OffscreenShots shots{driver};
 };
 
 bool IsGold(Rgba p) {
@@ -81,8 +58,7 @@ TEST_F(ProfileScreensDrawnTests, TheChartShowsItsTabsGamesAndRows) {
     ASSERT_TRUE(Until([&] { return ActiveChildren(rows) == 8; }));
     driver.Advance(1);
     auto shot = Draw("top-player-chart.png");
-    EXPECT_GT(shot->Count(Where("LoadingControl/Panels/TopPlayerPanel/Tabs/Tab2"), IsGold), 5000)
-        << "the chosen tab";
+    EXPECT_GT(shot->Count(Where("LoadingControl/Panels/TopPlayerPanel/Tabs/Tab2"), IsGold), 5000) << "the chosen tab";
     EXPECT_LT(shot->Count(Where("LoadingControl/Panels/TopPlayerPanel/Tabs/Tab0"), IsGold), 1000);
 }
 
