@@ -8,6 +8,7 @@
 #include "games/cards/CardFacePainter.h"
 #include "lobby/social/ChartControlPrefab.h"
 #include "lobby/social/ChatEmojiPainter.h"
+#include "lobby/social/MailIconPainter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -66,6 +67,7 @@ int RunApp(const AppSettings& settings) {
     shell::RegisterAvatarPictures(engine);
     lobby::RegisterChatEmoji(engine);
     lobby::RegisterChartPictures(engine);
+    lobby::RegisterMailIcons(engine);
     std::unique_ptr<render::Renderer> renderer;
     try {
         renderer = MakeRenderer(engine, settings);

@@ -7,6 +7,7 @@
 #include "lobby/social/ChartControlPrefab.h"
 #include "lobby/social/ChatPopupPrefab.h"
 #include "lobby/social/ProfilePopupsPrefab.h"
+#include "lobby/social/SocialFormsPrefab.h"
 #include "lobby/tables/PlaceholderTableScenes.h"
 #include "lobby/tables/TableListScene.h"
 #include "shell/dock/MiniGameDockPrefab.h"
@@ -33,6 +34,7 @@ void RegisterScenesAndPrefabs() {
     lobby::RegisterAccountPopups();
     lobby::RegisterChatPopup();
     lobby::RegisterProfilePopups();
+    lobby::RegisterMailAndFormPopups();
     shell::RegisterSelectLanguagePopup();
     lobby::RegisterTableListScene();
     lobby::RegisterPlaceholderTableScenes(); // last: only where no game has its table scene yet

@@ -3,7 +3,7 @@
 #include "core/net/GameClient.h"
 #include "core/session/NetworkHub.h"
 #include "lobby/social/PlayerProfileMessages.h"
-#include "lobby/social/ReportPlayerForm.h"
+#include "lobby/social/ReportPlayerUIControl.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/Image.h"
@@ -35,7 +35,7 @@ std::optional<std::int64_t> PlayerIdOf(const shell::BoxedValues& args) {
 
 void ModuleUIOtherPlayerInfo::Open(const shell::BoxedValues& args) {
     if (reportPlayerPanel) {
-        reportPlayerPanel->SetActive(false);
+        reportPlayerPanel->GetNode().SetActive(false);
     }
     BoardPopup::Open(args);
     if (std::optional<std::int64_t> id = PlayerIdOf(args)) {
@@ -70,9 +70,8 @@ void ModuleUIOtherPlayerInfo::OnProfile(core::IncomingMessage& reply) {
 
 void ModuleUIOtherPlayerInfo::OnClickReportPlayer() {
     shell::PlayUiSound(shell::SoundType::ClickButton);
-    ReportPlayerForm* form = reportPlayerPanel ? reportPlayerPanel->GetComponent<ReportPlayerForm>() : nullptr;
-    if (form) {
-        form->Show(PlayerId, PlayerName);
+    if (reportPlayerPanel) {
+        reportPlayerPanel->Show(PlayerId, PlayerName);
     }
 }
 

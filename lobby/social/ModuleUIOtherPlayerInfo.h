@@ -19,6 +19,8 @@ class Text;
 
 namespace lobby {
 
+class ReportPlayerUIControl;
+
 // The profile popup of another player (PopupType AnotherPlayerInfo), opened from a table's seat with the player's
 // id: the player's name, balance and avatar, and the kick and report actions. The session is not touched. Main
 // thread.
@@ -27,8 +29,8 @@ public:
     engine::Ref<ui::Text> playerNameTxt;
     engine::Ref<ui::Text> balanceTxt;
     engine::Ref<ui::Image> avatarImg;
-    // The report form (a ReportPlayerForm); may be absent.
-    engine::Ref<engine::Node> reportPlayerPanel;
+    // The report form; may be absent.
+    engine::Ref<ReportPlayerUIControl> reportPlayerPanel;
 
     // Kept from the last open and its reply until the next open.
     std::int64_t PlayerId = 0;

@@ -6,7 +6,7 @@
 #include "lobby/social/ModuleUIOtherPlayerInfo.h"
 #include "lobby/social/ModuleUIPlayerInfo.h"
 #include "lobby/social/ProfileHistoryController.h"
-#include "lobby/social/ReportPlayerForm.h"
+#include "lobby/social/ReportPlayerUIControl.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
@@ -116,14 +116,7 @@ std::unique_ptr<engine::Node> BuildOtherPlayerInfoPopup() {
     report.GetNode().Get<ui::Image>().SetColor(engine::Color::Rgba8(196, 120, 40));
     report.onClick.Connect(popup, [&popup] { popup.OnClickReportPlayer(); });
 
-    if (engine::Prefab form = engine::Resources::Load(std::string(ReportPlayerForm::kReportPlayerPanelPath))) {
-        engine::Node& panel = root->AddChild(form.Build());
-        panel.SetName("reportPlayerPanel");
-        panel.SetActive(false);
-        popup.reportPlayerPanel = panel;
-    } else {
-        report.GetNode().SetActive(false);
-    }
+    popup.reportPlayerPanel = BuildReportPlayerPanel(*root);
     return root;
 }
 

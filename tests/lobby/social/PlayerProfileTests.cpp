@@ -1,7 +1,7 @@
 #include "lobby/social/ModuleUIOtherPlayerInfo.h"
 #include "lobby/social/ModuleUIPlayerInfo.h"
 #include "lobby/social/ProfilePopupsPrefab.h"
-#include "lobby/social/ReportPlayerForm.h"
+#include "lobby/social/ReportPlayerUIControl.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Image.h"
 #include "shell/overlay/BalanceManager.h"
@@ -38,25 +38,10 @@ std::unique_ptr<engine::Node> StandIn(PopupType type, const char* name) {
     return root;
 }
 
-// The report form as the profile sees it: it records what it was shown with.
-struct RecordingReportForm : lobby::ReportPlayerForm {
-    static inline std::vector<std::pair<std::int64_t, std::string>> shown;
-    void Show(std::int64_t playerId, const std::string& playerName) override {
-        shown.emplace_back(playerId, playerName);
-        GetNode().SetActive(true);
-    }
-};
-
 // The profile popups and the history under the popup manager, with the overlay, on the scripted server.
 class PlayerProfileTests : public socialtest::SocialFixture {
 protected:
     PlayerProfileTests() {
-        RecordingReportForm::shown.clear();
-        engine::Resources::Register(std::string(lobby::ReportPlayerForm::kReportPlayerPanelPath), [] {
-            auto form = engine::Node::Create("ReportForm");
-            form->AddComponent<RecordingReportForm>();
-            return form;
-        });
         lobby::RegisterProfilePopups();
         shell::RegisterPopupTemplate(shell::PopupList::Kept, "Popups/ChangePassword",
                                      [] { return StandIn(PopupType::ChangePassword, "ChangePassword"); });
@@ -65,9 +50,6 @@ protected:
         core::SessionState::UserId = kOwnId;
         LoadOverlay();
         Popups();
-    }
-    ~PlayerProfileTests() override {
-        engine::Resources::Unregister(std::string(lobby::ReportPlayerForm::kReportPlayerPanelPath));
     }
 
     static auto Profile(std::string name, std::int64_t chips, std::string phone = "", int vip = 0, int gift = 0) {
@@ -285,11 +267,14 @@ TEST_F(PlayerProfileTests, TheReportFormIsShownWithThePlayersIdAndNameAndHiddenA
     Connect();
     OpenOnServer(PopupType::AnotherPlayerInfo, {std::any(std::int64_t{42})});
     driver.Click(std::string(kOtherBoard) + "ButtonReport");
-    EXPECT_THAT(RecordingReportForm::shown, testing::ElementsAre(std::pair<std::int64_t, std::string>{42, "binh"}));
-    EXPECT_TRUE(driver.IsActive("PopupManager/AnotherPlayerInfo/reportPlayerPanel"));
+    constexpr const char* kForm = "PopupManager/AnotherPlayerInfo/ReportPlayerPanel";
+    EXPECT_TRUE(driver.IsActive(kForm));
+    const auto& form = driver.Component<lobby::ReportPlayerUIControl>(kForm);
+    EXPECT_EQ(form.PlayerId, 42);
+    EXPECT_EQ(form.PlayerName, "binh");
     CloseAndWait(PopupType::AnotherPlayerInfo);
     OpenOnServer(PopupType::AnotherPlayerInfo, {std::any(std::int64_t{43})});
-    EXPECT_FALSE(driver.IsActive("PopupManager/AnotherPlayerInfo/reportPlayerPanel"));
+    EXPECT_FALSE(driver.IsActive(kForm));
 }
 
 TEST_F(PlayerProfileTests, AShortProfileReplyChangesNothing) {

@@ -1,0 +1,123 @@
+#include "lobby/social/InboxControl.h"
+#include "lobby/social/MailBoxPrefab.h"
+#include "lobby/social/MailIconPainter.h"
+#include "lobby/social/ModuleUIMailBox.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "shell/overlay/AvatarPainter.h"
+#include "tests/lobby/social/MailFixture.h"
+#include "tests/platform/render/RenderFixture.h"
+#include "tests/platform/store/TempFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+using rendertest::Rgba;
+using shell::PopupType;
+using socialtest::Code;
+using socialtest::Frame;
+
+constexpr std::int64_t kHour = 3'600'000;
+constexpr std::int64_t kEvening = 1'767'200'000'000; // a December evening
+
+// The mailbox drawn offscreen at 1280 × 720 by the real renderer, checked at a few points. With
+// CASINO_SCREENSHOT_DIR set, the frames are also kept there to be looked at.
+class MailScreensDrawnTests : public socialtest::SocialFixture {
+protected:
+    MailScreensDrawnTests() {
+        lobby::RegisterMailBoxPopup();
+        LoadOverlay();
+        shell::RegisterAvatarPictures(driver.GetEngine());
+        lobby::RegisterMailIcons(driver.GetEngine());
+        render::SdlRendererOptions options;
+        options.width = 1280;
+        options.height = 720;
+        options.offscreen = true;
+        renderer = std::make_unique<render::SdlRenderer>(driver.GetEngine(), options);
+    }
+    ~MailScreensDrawnTests() override { renderer.reset(); }
+
+    std::unique_ptr<rendertest::Screenshot> Draw(const std::string& name) {
+        driver.Frames(2);
+        std::string path = (folder.Path() / name).string();
+        if (!renderer->Screenshot(path)) {
+            throw std::runtime_error("no screenshot");
+        }
+        if (const char* keep = std::getenv("CASINO_SCREENSHOT_DIR")) {
+            std::filesystem::copy_file(path, std::filesystem::path(keep) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        return std::make_unique<rendertest::Screenshot>(path, driver.GetEngine().CanvasScale());
+    }
+    lobby::InboxControl& Open() {
+        server.Expect(Code("PM.LIST")).Reply([](Frame& f) { socialtest::WriteSystemPage(f, {}, -1, -1); });
+        Popups().ShowPopup(PopupType::MailBox);
+        EXPECT_TRUE(server.WaitForFrames(2));
+        EXPECT_TRUE(Sync());
+        return *dynamic_cast<lobby::ModuleUIMailBox&>(*Popups().GetPopup(PopupType::MailBox)).inbox;
+    }
+
+    storetest::TempFolder folder;
+    std::unique_ptr<render::SdlRenderer> renderer;
+};
+
+bool IsGold(Rgba p) {
+    return p.r > 200 && p.g > 150 && p.b < 120;
+}
+
+TEST_F(MailScreensDrawnTests, TheMailboxShowsThePlayersMessagesWithTheirAvatars) {
+    Connect();
+    lobby::InboxControl& inbox = Open();
+    server.Expect(Code("PM.LIST")).Reply([](Frame& f) {
+        socialtest::WriteList(
+            f, {{kEvening, 11, "binh_nguyen", 3, "Tối nay vào bàn Tiến Lên 10K không? Mình giữ chỗ cho."},
+                {kEvening - 2 * kHour, 12, "chi.pham", 6, "Cảm ơn bạn đã chuyển Gold nhé!"},
+                {kEvening - 26 * kHour, 13, "dung99", 1, "Hẹn ván Phỏm lúc 9 giờ."},
+                {kEvening - 50 * kHour, 14, "<b>em</b>", 8, "Chúc mừng năm mới!"}});
+    });
+    inbox.ChangeType(3);
+    ASSERT_TRUE(server.WaitForFrames(3));
+    ASSERT_TRUE(Sync());
+    driver.Advance(1.0);
+    auto shot = Draw("mailbox.png");
+    // The current tab is lit gold; the rows' names are gold too.
+    EXPECT_GT(shot->Count(inbox.togs[3]->GetNode().Rect().WorldRect(), IsGold), 5000);
+    EXPECT_GT(shot->Count(inbox.scrollRects[0]->Rect().WorldRect(), IsGold), 100);
+}
+
+TEST_F(MailScreensDrawnTests, AConversationShowsTheOtherPlayersBubblesLeftAndTheOwnRight) {
+    Connect();
+    core::SessionState::UserName = "an";
+    lobby::InboxControl& inbox = Open();
+    server.Expect(Code("PM.LIST")).Reply([](Frame& f) {
+        f.Byte(4);
+        f.Long(0).Ascii("binh_nguyen").Unicode("Ok, 9 giờ nhé. Nhớ mang nhiều Gold vào, bàn này chơi lớn lắm đó!");
+        f.Long(0).Ascii("an").Unicode("Được, tối nay mình rảnh.");
+        f.Long(0).Ascii("binh_nguyen").Unicode("Tối nay vào bàn Tiến Lên 10K không?");
+        f.Long(0).Ascii("an").Unicode("Chào bạn!");
+    });
+    inbox.ConversationPartner = "binh_nguyen";
+    inbox.txts[0]->SetText("binh_nguyen");
+    inbox.gojs[1]->SetActive(false);
+    inbox.gojs[4]->SetActive(true);
+    inbox.OpenConversation(11, "Avatars/avatar_3");
+    ASSERT_TRUE(server.WaitForFrames(3));
+    ASSERT_TRUE(Sync());
+    driver.Advance(1.0);
+    auto shot = Draw("mailbox-conversation.png");
+    engine::Rect talk = inbox.scr->Rect().WorldRect();
+    engine::Rect left{talk.x, talk.y, talk.width / 2, talk.height};
+    engine::Rect right{talk.x + talk.width / 2, talk.y, talk.width / 2, talk.height};
+    const auto green = [](Rgba p) { return p.g > 100 && p.r < 60 && p.b < 90; };
+    EXPECT_GT(shot->Count(right, green), 2000) << "the own bubbles";
+    EXPECT_LT(shot->Count(left, green), 100);
+}
+
+} // namespace
