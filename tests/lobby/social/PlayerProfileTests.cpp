@@ -262,6 +262,18 @@ TEST_F(PlayerProfileTests, WithoutAConnectionTheProfilesOpenWithTheirAvatarAndSe
     EXPECT_EQ(server.Received().size(), 0u);
 }
 
+TEST_F(PlayerProfileTests, AnOpenWithoutThePlayersIdAsksForNobody) {
+    Connect();
+    for (const shell::BoxedValues& args : {shell::BoxedValues{}, shell::BoxedValues{std::any(std::string("5"))}}) {
+        Popups().ShowPopup(PopupType::AnotherPlayerInfo, args);
+        driver.Advance(0.5);
+        EXPECT_TRUE(driver.IsActive(kOther));
+        CloseAndWait(PopupType::AnotherPlayerInfo);
+    }
+    ASSERT_TRUE(Sync());
+    EXPECT_TRUE(Sent("PLAYER_PROFILE").empty());
+}
+
 TEST_F(PlayerProfileTests, TheReportFormIsShownWithThePlayersIdAndNameAndHiddenAtTheNextOpen) {
     server.Always(Code("PLAYER_PROFILE")).Reply(Profile("binh", 5));
     Connect();
