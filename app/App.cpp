@@ -6,6 +6,7 @@
 #include "app/StartScene.h"
 #include "app/StartupSteps.h"
 #include "games/cards/CardFacePainter.h"
+#include "lobby/social/ChartControlPrefab.h"
 #include "lobby/social/ChatEmojiPainter.h"
 #include "lobby/social/MailIconPainter.h"
 #include "platform/engine/Engine.h"
@@ -65,6 +66,7 @@ int RunApp(const AppSettings& settings) {
     cards::RegisterCardFaces(engine);
     shell::RegisterAvatarPictures(engine);
     lobby::RegisterChatEmoji(engine);
+    lobby::RegisterChartPictures(engine);
     lobby::RegisterMailIcons(engine);
     std::unique_ptr<render::Renderer> renderer;
     try {

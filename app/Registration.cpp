@@ -4,7 +4,9 @@
 #include "games/GamePopupTemplates.h"
 #include "lobby/account/AccountPopups.h"
 #include "lobby/lobby/LobbyScene.h"
+#include "lobby/social/ChartControlPrefab.h"
 #include "lobby/social/ChatPopupPrefab.h"
+#include "lobby/social/ProfilePopupsPrefab.h"
 #include "lobby/social/SocialFormsPrefab.h"
 #include "lobby/tables/PlaceholderTableScenes.h"
 #include "lobby/tables/TableListScene.h"
@@ -23,6 +25,7 @@ namespace app {
 void RegisterScenesAndPrefabs() {
     RegisterStartScene();
     shell::RegisterOverlay();
+    lobby::RegisterChartPanel(); // built into the overlay
     shell::RegisterMiniGameDock();
     shell::RegisterLoadingScene();
     games::RegisterPopups();
@@ -30,6 +33,7 @@ void RegisterScenesAndPrefabs() {
     lobby::RegisterLobbyScene();
     lobby::RegisterAccountPopups();
     lobby::RegisterChatPopup();
+    lobby::RegisterProfilePopups();
     lobby::RegisterMailAndFormPopups();
     shell::RegisterSelectLanguagePopup();
     lobby::RegisterTableListScene();

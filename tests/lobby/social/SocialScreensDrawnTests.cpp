@@ -11,6 +11,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "shell/overlay/AvatarPainter.h"
 #include "shell/ui/PrefabBuilders.h"
+#include "tests/lobby/social/OffscreenShots.h"
 #include "tests/lobby/social/SocialFixture.h"
 #include "tests/platform/render/RenderFixture.h"
 #include "tests/platform/store/TempFolder.h"
@@ -27,8 +28,7 @@ using shell::PopupType;
 using socialtest::Code;
 using socialtest::SeatedRecord;
 
-// The seats and the chat screens drawn offscreen at 1280 × 720 by the real renderer, checked at a few points.
-// With CASINO_SCREENSHOT_DIR set, the frames are also kept there to be looked at.
+// The seats and the chat screens drawn offscreen (OffscreenShots), checked at a few points.
 class SocialScreensDrawnTests : public socialtest::SocialFixture {
 protected:
     SocialScreensDrawnTests() {
@@ -36,26 +36,9 @@ protected:
         LoadOverlay();
         shell::RegisterAvatarPictures(driver.GetEngine());
         lobby::RegisterChatEmoji(driver.GetEngine());
-        render::SdlRendererOptions options;
-        options.width = 1280;
-        options.height = 720;
-        options.offscreen = true;
-        renderer = std::make_unique<render::SdlRenderer>(driver.GetEngine(), options);
     }
-    ~SocialScreensDrawnTests() override { renderer.reset(); }
 
-    std::unique_ptr<rendertest::Screenshot> Draw(const std::string& name) {
-        driver.Frames(2);
-        std::string path = (folder.Path() / name).string();
-        if (!renderer->Screenshot(path)) {
-            throw std::runtime_error("no screenshot");
-        }
-        if (const char* keep = std::getenv("CASINO_SCREENSHOT_DIR")) {
-            std::filesystem::copy_file(path, std::filesystem::path(keep) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        return std::make_unique<rendertest::Screenshot>(path, driver.GetEngine().CanvasScale());
-    }
+    std::unique_ptr<rendertest::Screenshot> Draw(const std::string& name) { return shots.Draw(name); }
 
     engine::Node& Table() {
         engine::Node& table = engine::CreateRoot("Table");
@@ -70,8 +53,7 @@ protected:
         return seat.Get<lobby::PlayerInCardGameEle>();
     }
 
-    storetest::TempFolder folder;
-    std::unique_ptr<render::SdlRenderer> renderer;
+    socialtest::OffscreenShots shots{driver};
 };
 
 bool IsYellow(Rgba p) {
