@@ -2,6 +2,7 @@
 #include "lobby/social/MailBoxPrefab.h"
 #include "lobby/social/MailIconPainter.h"
 #include "lobby/social/ModuleUIMailBox.h"
+#include "lobby/social/SocialFormsPrefab.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -28,7 +29,7 @@ constexpr std::int64_t kEvening = 1'767'200'000'000; // a December evening
 class MailScreensDrawnTests : public socialtest::SocialFixture {
 protected:
     MailScreensDrawnTests() {
-        lobby::RegisterMailBoxPopup();
+        lobby::RegisterMailAndFormPopups();
         LoadOverlay();
         shell::RegisterAvatarPictures(driver.GetEngine());
         lobby::RegisterMailIcons(driver.GetEngine());
@@ -97,6 +98,24 @@ TEST_F(MailScreensDrawnTests, AConversationShowsTheOtherPlayersBubblesLeftAndThe
     const auto green = [](Rgba p) { return p.g > 100 && p.r < 60 && p.b < 90; };
     EXPECT_GT(shot->Count(right, green), 2000) << "the own bubbles";
     EXPECT_LT(shot->Count(left, green), 100);
+}
+
+TEST_F(MailScreensDrawnTests, TheSearchPopupShowsWhoIsOnline) {
+    Connect();
+    server.Expect(Code("FRIEND.LIST")).Reply([](Frame& f) {
+        socialtest::WritePlayers(f, {{11, "binh_nguyen", 3, true}, {12, "binh.pham", 6, false}, {13, "binh99", 1, true}});
+    });
+    Popups().ShowPopup(PopupType::SearchPlayer);
+    driver.Type("PopupManager/SearchPlayer/Board/InputName", "binh");
+    driver.Click("PopupManager/SearchPlayer/Board/ButtonSearch");
+    ASSERT_TRUE(server.WaitForFrames(1));
+    ASSERT_TRUE(Sync());
+    driver.Advance(1.0);
+    auto shot = Draw("search-player.png");
+    const std::string rows = "PopupManager/SearchPlayer/Board/Players/Scroll View/Content/";
+    const auto online = [](Rgba p) { return p.g > 180 && p.r < 110 && p.b < 140; };
+    EXPECT_GT(shot->Count(driver.Get(rows + "0/IconStatus").Rect().WorldRect(), online), 50);
+    EXPECT_EQ(shot->Count(driver.Get(rows + "1/IconStatus").Rect().WorldRect(), online), 0);
 }
 
 } // namespace
