@@ -98,8 +98,9 @@ void FitBubble(engine::Node& bubble, ui::Text& measured, ui::Text& shown) {
 } // namespace
 
 void InboxControl::OnEnable() {
+    // Kept across scenes as the mailbox is: rows on show while a scene changes still go back to it.
     if (!engine::Pools::Exists(Pool())) {
-        engine::Pools::Create(Pool(), false);
+        engine::Pools::Create(Pool(), true);
     }
 }
 

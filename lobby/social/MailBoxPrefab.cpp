@@ -3,6 +3,7 @@
 #include "lobby/social/ChatWidgets.h"
 #include "lobby/social/InboxControl.h"
 #include "lobby/social/MailIconPainter.h"
+#include "lobby/social/MailRowWidgets.h"
 #include "lobby/social/ModuleUIMailBox.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/Button.h"
@@ -25,6 +26,7 @@ namespace lobby {
 namespace {
 
 namespace prefab = shell::prefab;
+namespace look = mail::look;
 using engine::Color;
 using engine::Node;
 
@@ -34,9 +36,6 @@ constexpr engine::Vec2 kViewAt{180, -30};
 constexpr engine::Vec2 kViewSize{1180, 740};
 constexpr float kListWidth = 1120;
 
-constexpr Color kRowFace = Color::Rgba8(34, 52, 92);
-constexpr Color kRowEdge = Color::Rgba8(70, 96, 150);
-constexpr Color kMuted = Color::Rgba8(170, 180, 205);
 constexpr Color kTabFace = Color::Rgba8(34, 52, 92);
 constexpr Color kTabOn = Color::Rgba8(214, 170, 84);
 constexpr Color kOwnFace = Color::Rgba8(38, 120, 72);
@@ -46,12 +45,6 @@ constexpr Color kRead = Color::Rgba8(240, 242, 248);
 
 constexpr std::array<const char*, InboxControl::kTabCount> kTabCaptions = {"Đã gửi", "Hệ thống", "Thông báo",
                                                                            "Hộp thư đến"};
-
-ui::Text& Label(Node& parent, std::string name, std::string text, int size, Color color, ui::TextAnchor anchor) {
-    ui::Text& label = prefab::Text(parent, std::move(name), std::move(text), size, color);
-    label.SetAlignment(anchor);
-    return label;
-}
 
 // A round avatar picture in a thin gold ring.
 ui::Image& Avatar(Node& parent, std::string name, engine::Vec2 at, float size) {
@@ -68,79 +61,32 @@ ui::Image& Avatar(Node& parent, std::string name, engine::Vec2 at, float size) {
 
 // A list row: face (image 0), avatar (image 1), sender (text 0), message (text 1), time (text 2); a button.
 std::unique_ptr<Node> BuildListRow() {
-    std::unique_ptr<Node> row = Node::Create("MailRow");
-    row->Rect().SetSizeDelta({kListWidth, 130});
-    auto& face = row->AddComponent<ui::Image>();
-    face.SetColor(kRowFace);
-    face.SetCornerRadius(18);
-    row->AddComponent<ui::Button>();
-    ui::Image& avatar = prefab::Image(*row, "Avatar", Color::White());
-    avatar.SetCornerRadius(48);
-    avatar.SetRaycastTarget(false);
-    avatar.GetNode().Rect().SetAnchors({0, 0.5f}, {0, 0.5f}).SetAnchoredPosition({75, 0}).SetSizeDelta({96, 96});
-    prefab::Place(Label(*row, "Sender", "", 32, shell::popupstyle::kTitle, ui::TextAnchor::MiddleLeft), {-60, 30},
-                  {680, 44});
-    ui::Text& text = Label(*row, "Text", "", 28, kRead, ui::TextAnchor::UpperLeft);
-    prefab::Place(text, {-60, -22}, {680, 70});
-    ui::Text& time = Label(*row, "Time", "", 26, kMuted, ui::TextAnchor::MiddleRight);
-    prefab::Place(time, {420, 0}, {240, 80});
+    std::unique_ptr<Node> row = look::Row("MailRow", {kListWidth, 130}, true);
+    look::RoundPicture(*row, "Avatar", 75, 96);
+    look::Label(*row, "Sender", 32, shell::popupstyle::kTitle, {-60, 30}, {680, 44}, ui::TextAnchor::MiddleLeft);
+    look::Label(*row, "Text", 28, kRead, {-60, -22}, {680, 70}, ui::TextAnchor::UpperLeft);
+    look::Label(*row, "Time", 26, look::kMuted, {420, 0}, {240, 80}, ui::TextAnchor::MiddleRight);
     return row;
+}
+
+// Anchored to the row's top edge at `x` from the left (or, below 0, from the right), `y` down.
+void PinToTop(ui::Text& text, float x, float y, engine::Vec2 size) {
+    const float side = x < 0 ? 1.0f : 0.0f;
+    text.GetNode()
+        .Rect()
+        .SetAnchors({side, 1}, {side, 1})
+        .SetPivot({side, 1})
+        .SetAnchoredPosition({x, y})
+        .SetSizeDelta(size);
 }
 
 // A system row: face (image 0), "Admin" (text 0), message (text 1, its height follows its lines), time (text 2).
 std::unique_ptr<Node> BuildSystemRow() {
-    std::unique_ptr<Node> row = Node::Create("SystemRow");
-    row->Rect().SetSizeDelta({kListWidth, 190});
-    auto& face = row->AddComponent<ui::Image>();
-    face.SetColor(kRowFace);
-    face.SetCornerRadius(18);
-    ui::Text& sender = Label(*row, "Sender", "", 32, shell::popupstyle::kTitle, ui::TextAnchor::MiddleLeft);
-    sender.GetNode()
-        .Rect()
-        .SetAnchors({0, 1}, {0, 1})
-        .SetPivot({0, 1})
-        .SetAnchoredPosition({30, -18})
-        .SetSizeDelta({600, 44});
-    ui::Text& text = Label(*row, "Text", "", 30, kRead, ui::TextAnchor::UpperLeft);
-    text.GetNode()
-        .Rect()
-        .SetAnchors({0, 1}, {0, 1})
-        .SetPivot({0, 1})
-        .SetAnchoredPosition({30, -72})
-        .SetSizeDelta({kListWidth - 60, 40});
-    ui::Text& time = Label(*row, "Time", "", 24, kMuted, ui::TextAnchor::UpperRight);
-    time.GetNode()
-        .Rect()
-        .SetAnchors({1, 1}, {1, 1})
-        .SetPivot({1, 1})
-        .SetAnchoredPosition({-26, -14})
-        .SetSizeDelta({260, 70});
-    return row;
-}
-
-// A found player: face (image 0), avatar (image 1), its ring (image 2), status icon (image 3), name (text 0),
-// status (text 1); a button.
-std::unique_ptr<Node> BuildSearchRow() {
-    std::unique_ptr<Node> row = Node::Create("PlayerRow");
-    row->Rect().SetSizeDelta({kListWidth, 110});
-    auto& face = row->AddComponent<ui::Image>();
-    face.SetColor(kRowFace);
-    face.SetCornerRadius(18);
-    row->AddComponent<ui::Button>();
-    ui::Image& avatar = prefab::Image(*row, "Avatar", Color::White());
-    avatar.SetCornerRadius(40);
-    avatar.SetRaycastTarget(false);
-    avatar.GetNode().Rect().SetAnchors({0, 0.5f}, {0, 0.5f}).SetAnchoredPosition({65, 0}).SetSizeDelta({80, 80});
-    ui::Image& ring = prefab::Image(*row, "Ring", Color::Rgba8(0, 0, 0, 0));
-    ring.SetRaycastTarget(false);
-    ring.GetNode().Rect().SetAnchors({0, 0.5f}, {0, 0.5f}).SetAnchoredPosition({65, 0}).SetSizeDelta({84, 84});
-    ui::Image& status = prefab::Image(*row, "Status", Color::White());
-    status.SetCornerRadius(12);
-    status.SetRaycastTarget(false);
-    status.GetNode().Rect().SetAnchors({0, 0.5f}, {0, 0.5f}).SetAnchoredPosition({160, 0}).SetSizeDelta({24, 24});
-    prefab::Place(Label(*row, "Name", "", 32, shell::popupstyle::kText, ui::TextAnchor::MiddleLeft), {-40, 0},
-                  {700, 50});
-    prefab::Place(Label(*row, "Online", "", 28, kMuted, ui::TextAnchor::MiddleRight), {420, 0}, {200, 50});
+    std::unique_ptr<Node> row = look::Row("SystemRow", {kListWidth, 190}, false);
+    PinToTop(look::Label(*row, "Sender", 32, shell::popupstyle::kTitle, {}, {}, ui::TextAnchor::MiddleLeft), 30, -18,
+             {600, 44});
+    PinToTop(look::Label(*row, "Text", 30, kRead, {}, {}, ui::TextAnchor::UpperLeft), 30, -72, {kListWidth - 60, 40});
+    PinToTop(look::Label(*row, "Time", 24, look::kMuted, {}, {}, ui::TextAnchor::UpperRight), -26, -14, {260, 70});
     return row;
 }
 
@@ -269,7 +215,8 @@ void BuildNewMessageView(Node& board, InboxControl& inbox) {
     prefab::Place(search, {480, 240}, {200, 90});
     search.onClick.Connect(inbox, [&inbox] { inbox.DoAction("SearchPlayer"); });
     ui::ScrollRect& found = RowList(view, "Players", {0, -125}, {kViewSize.x, 490});
-    AddTemplate(inbox, 3, *found.Content(), engine::Prefab("Mail/PlayerRow", BuildSearchRow));
+    AddTemplate(inbox, 3, *found.Content(),
+                engine::Prefab("Mail/PlayerRow", [] { return look::PlayerRow("PlayerRow", kListWidth); }));
 }
 
 void BuildConversationView(Node& board, InboxControl& inbox) {
@@ -277,9 +224,9 @@ void BuildConversationView(Node& board, InboxControl& inbox) {
     inbox.gojs[4] = view;
     BackButton(view, inbox);
     inbox.imgs.push_back(Avatar(view, "Avatar", {-300, 330}, 70));
-    ui::Text& title = Label(view, "Title", "", 38, shell::popupstyle::kTitle, ui::TextAnchor::MiddleLeft);
+    ui::Text& title =
+        look::Label(view, "Title", 38, shell::popupstyle::kTitle, {130, 330}, {760, 70}, ui::TextAnchor::MiddleLeft);
     title.SetFontStyle(ui::FontStyle::Bold);
-    prefab::Place(title, {130, 330}, {760, 70});
     inbox.txts.push_back(title);
 
     ui::ScrollRect& talk = RowList(view, "Conversation", {0, -5}, {kViewSize.x, 540});

@@ -4,6 +4,7 @@
 #include "lobby/social/ChatWidgets.h"
 #include "lobby/social/MailBoxPrefab.h"
 #include "lobby/social/MailIconPainter.h"
+#include "lobby/social/MailRowWidgets.h"
 #include "lobby/social/ModuleUIFeedBack.h"
 #include "lobby/social/ModuleUISearchPlayer.h"
 #include "lobby/social/ReportPlayerUIControl.h"
@@ -29,37 +30,16 @@ namespace prefab = shell::prefab;
 using engine::Color;
 using engine::Node;
 
-constexpr Color kRowFace = Color::Rgba8(34, 52, 92);
-constexpr Color kMuted = Color::Rgba8(170, 180, 205);
 constexpr float kRowWidth = 900;
 
 std::unique_ptr<Node> BuildSearchRow() {
-    std::unique_ptr<Node> row = Node::Create("AvaSearch");
-    row->Rect().SetSizeDelta({kRowWidth, 110});
-    auto& face = row->AddComponent<ui::Image>();
-    face.SetColor(kRowFace);
-    face.SetCornerRadius(18);
+    std::unique_ptr<Node> row = mail::look::PlayerRow("AvaSearch", kRowWidth);
     auto& control = row->AddComponent<AvaSearchUIControl>();
-    control.chooseButton = row->AddComponent<ui::Button>();
-
-    ui::Image& avatar = prefab::Image(*row, "Avatar", Color::White());
-    avatar.SetCornerRadius(40);
-    avatar.SetRaycastTarget(false);
-    avatar.GetNode().Rect().SetAnchors({0, 0.5f}, {0, 0.5f}).SetAnchoredPosition({65, 0}).SetSizeDelta({80, 80});
-    control.avatar = avatar;
-    ui::Image& status = prefab::Image(*row, "IconStatus", Color::White());
-    status.SetCornerRadius(12);
-    status.SetRaycastTarget(false);
-    status.GetNode().Rect().SetAnchors({0, 0.5f}, {0, 0.5f}).SetAnchoredPosition({160, 0}).SetSizeDelta({24, 24});
-    control.iconStatus = status;
-    ui::Text& name = prefab::Text(*row, "PlayerName", "", 32, shell::popupstyle::kText);
-    name.SetAlignment(ui::TextAnchor::MiddleLeft);
-    prefab::Place(name, {40, 0}, {520, 50});
-    control.playerNameText = name;
-    ui::Text& online = prefab::Text(*row, "Online", "", 28, kMuted);
-    online.SetAlignment(ui::TextAnchor::MiddleRight);
-    prefab::Place(online, {350, 0}, {150, 50});
-    control.onlineText = online;
+    control.chooseButton = row->Get<ui::Button>();
+    control.avatar = row->Get<ui::Image>("Avatar");
+    control.iconStatus = row->Get<ui::Image>("IconStatus");
+    control.playerNameText = row->Get<ui::Text>("PlayerName");
+    control.onlineText = row->Get<ui::Text>("Online");
     return row;
 }
 
@@ -94,7 +74,7 @@ std::unique_ptr<Node> BuildFeedBackPopup() {
     std::unique_ptr<Node> root = Node::Create("FeedBack");
     auto& popup = root->AddComponent<ModuleUIFeedBack>();
     Node& board = prefab::PopupWindow(*root, popup, {shell::PopupType::FeedBack, "GÓP Ý", {1100, 700}});
-    ui::Text& hint = prefab::Text(board, "Hint", "Hãy cho chúng tôi biết ý kiến của bạn", 32, kMuted);
+    ui::Text& hint = prefab::Text(board, "Hint", "Hãy cho chúng tôi biết ý kiến của bạn", 32, mail::look::kMuted);
     prefab::Place(hint, {0, 190}, {900, 50});
     ui::InputField& text = chat::InputField(board, "InputFeedBack", "Nội dung góp ý...");
     prefab::Place(text, {0, 20}, {900, 240});

@@ -39,6 +39,8 @@ struct Rule {
     std::string command; // as the scenario names it
     int line = 0;
     std::optional<int> times; // answers this many times, then leaves the command to the next rule
+    // Takes only requests whose fields begin with these, byte for byte (a list's type, a tab's number).
+    std::optional<FieldList> when;
     Answer answer = Answer::None;
     FieldList reply;
     std::string refusal;

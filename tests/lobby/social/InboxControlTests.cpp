@@ -411,6 +411,17 @@ TEST_F(InboxControlTests, BackFromAConversationShowsTheTabsListAskedForAnew) {
     EXPECT_EQ(Rows(kList).size(), 1u);
 }
 
+TEST_F(InboxControlTests, RowsOnShowWhileTheSceneChangesStillGoBackWhenTheMailboxCloses) {
+    Connect();
+    OpenOnServer({{"một", 0, true}, {"hai", 0, true}});
+    driver.LoadScene("Lobby");
+    driver.Frames(1);
+    EXPECT_EQ(Rows(kList).size(), 2u);
+    popup->Close();
+    EXPECT_EQ(Spawned(), 0u);
+    EXPECT_TRUE(Rows(kList).empty());
+}
+
 TEST_F(InboxControlTests, WithoutAConnectionTheViewsStillSwitchAndNothingIsSent) {
     Popups().ShowPopup(PopupType::MailBox);
     driver.Frames(1);

@@ -2,18 +2,14 @@
 #include "lobby/social/MailBoxPrefab.h"
 #include "lobby/social/MailIconPainter.h"
 #include "lobby/social/ModuleUIMailBox.h"
-#include "platform/render/SdlRenderer.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "shell/overlay/AvatarPainter.h"
 #include "tests/lobby/social/MailFixture.h"
-#include "tests/platform/render/RenderFixture.h"
-#include "tests/platform/store/TempFolder.h"
+#include "tests/lobby/social/OffscreenShots.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -27,8 +23,8 @@ using socialtest::Frame;
 constexpr std::int64_t kHour = 3'600'000;
 constexpr std::int64_t kEvening = 1'767'200'000'000; // a December evening
 
-// The mailbox drawn offscreen at 1280 × 720 by the real renderer, checked at a few points. With
-// CASINO_SCREENSHOT_DIR set, the frames are also kept there to be looked at.
+// The mailbox drawn offscreen at 1280 × 720 by the real renderer, checked at a few points (CASINO_SCREENSHOT_DIR
+// keeps the frames).
 class MailScreensDrawnTests : public socialtest::SocialFixture {
 protected:
     MailScreensDrawnTests() {
@@ -36,26 +32,10 @@ protected:
         LoadOverlay();
         shell::RegisterAvatarPictures(driver.GetEngine());
         lobby::RegisterMailIcons(driver.GetEngine());
-        render::SdlRendererOptions options;
-        options.width = 1280;
-        options.height = 720;
-        options.offscreen = true;
-        renderer = std::make_unique<render::SdlRenderer>(driver.GetEngine(), options);
+        shots = std::make_unique<socialtest::OffscreenShots>(driver);
     }
-    ~MailScreensDrawnTests() override { renderer.reset(); }
 
-    std::unique_ptr<rendertest::Screenshot> Draw(const std::string& name) {
-        driver.Frames(2);
-        std::string path = (folder.Path() / name).string();
-        if (!renderer->Screenshot(path)) {
-            throw std::runtime_error("no screenshot");
-        }
-        if (const char* keep = std::getenv("CASINO_SCREENSHOT_DIR")) {
-            std::filesystem::copy_file(path, std::filesystem::path(keep) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        return std::make_unique<rendertest::Screenshot>(path, driver.GetEngine().CanvasScale());
-    }
+    std::unique_ptr<rendertest::Screenshot> Draw(const std::string& name) { return shots->Draw(name); }
     lobby::InboxControl& Open() {
         server.Expect(Code("PM.LIST")).Reply([](Frame& f) { socialtest::WriteSystemPage(f, {}, -1, -1); });
         Popups().ShowPopup(PopupType::MailBox);
@@ -64,8 +44,7 @@ protected:
         return *dynamic_cast<lobby::ModuleUIMailBox&>(*Popups().GetPopup(PopupType::MailBox)).inbox;
     }
 
-    storetest::TempFolder folder;
-    std::unique_ptr<render::SdlRenderer> renderer;
+    std::unique_ptr<socialtest::OffscreenShots> shots;
 };
 
 bool IsGold(Rgba p) {
