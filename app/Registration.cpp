@@ -2,6 +2,7 @@
 
 #include "app/StartScene.h"
 #include "games/GamePopupTemplates.h"
+#include "games/cards/tienlen/TienLenScene.h"
 #include "lobby/account/AccountPopups.h"
 #include "lobby/lobby/LobbyScene.h"
 #include "lobby/social/ChartControlPrefab.h"
@@ -31,6 +32,7 @@ void RegisterScenesAndPrefabs() {
     games::RegisterPopups();
     shop::RegisterPopups();
     lobby::RegisterLobbyScene();
+    cards::tienlen::RegisterTienLenScene();
     lobby::RegisterAccountPopups();
     lobby::RegisterChatPopup();
     lobby::RegisterProfilePopups();

@@ -175,11 +175,13 @@ void DayPicker(engine::Node& board, ProfileHistoryController& list, engine::Vec2
     ui::InputField& field = chat::InputField(node, "inputDate", "dd-MM-yyyy", 32);
     prefab::Place(field, {0, 0}, {290, 84});
     field.TextComponent()->SetAlignment(ui::TextAnchor::MiddleCenter);
+    field.SetCharacterLimit(10); // "dd-MM-yyyy"
     picker.field = field;
     list.datetime = picker;
     list.inputDate = field;
     const std::pair<const char*, int> steps[] = {{"ButtonPreviousDay", -1}, {"ButtonNextDay", 1}};
-    for (auto [name, days] : steps) {
+    for (const auto& [name, shift] : steps) {
+        const int days = shift; // a lambda takes no structured binding in every compiler we build with
         ui::Button& step = chat::PillButton(node, name, days < 0 ? "◀" : "▶", 30, chat::kPhrase);
         prefab::Place(step, {days * 195.0f, 0}, {84, 84});
         step.onClick.Connect(picker, [&picker, days] { picker.StepDays(days); });
