@@ -64,6 +64,10 @@ TEST_F(TienLenHandTests, AMatchStartDealsOneCardEvery015SecondsEachTurningFaceUp
     EXPECT_THAT(DrawingOrder(), ElementsAreArray(Thirteen()));
     EXPECT_TRUE(driver.IsActive("TLMN/Hands/Hand3"));
     EXPECT_TRUE(driver.IsActive("TLMN/Hands/Hand3/CardCount"));
+    // The face-down cards that flew to the seats are gone.
+    ASSERT_EQ(Table().dealFlightObjects.size(), 39u);
+    EXPECT_TRUE(std::none_of(Table().dealFlightObjects.begin(), Table().dealFlightObjects.end(),
+                             [](const engine::Ref<engine::Node>& flight) { return bool(flight); }));
 }
 
 TEST_F(TienLenHandTests, ADealtCardShowsItsBackUntilItHasArrivedAndTurned) {
