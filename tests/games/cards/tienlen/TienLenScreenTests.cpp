@@ -4,6 +4,10 @@
 #include "games/cards/tienlen/TimeLeapControll.h"
 #include "platform/tween/TweenAnimation.h"
 #include "shell/overlay/LoadingControl.h"
+#include "shell/ui/PopupTemplates.h"
+#include "tests/shell/ui/PopupFixture.h"
+
+#include <any>
 
 namespace {
 
@@ -48,6 +52,47 @@ TEST_F(TienLenScreenTests, TheTurnRingsCarryTheirIdleTimerAndTheBackButtonStarts
     EXPECT_FALSE(cards::tienlen::TimeLeapControll::run);
     EXPECT_TRUE(driver.IsActive("TLMN/BackButton/Normal"));
     EXPECT_FALSE(driver.IsActive("TLMN/BackButton/Registered"));
+}
+
+// The popups the table opens, as stand-ins that count their openings.
+class TienLenScreenPopupTests : public TienLenScreenTests {
+protected:
+    TienLenScreenPopupTests() {
+        shell::PopupTemplates::Clear();
+        for (shell::PopupType type : {shell::PopupType::ChatPopup, shell::PopupType::PlayerProfile,
+                                      shell::PopupType::Setting, shell::PopupType::AnotherPlayerInfo}) {
+            popuptest::RegisterRecordingPopup(shell::PopupList::Kept, "Popup" + std::to_string(static_cast<int>(type)),
+                                              type);
+        }
+    }
+    ~TienLenScreenPopupTests() override { shell::PopupTemplates::Clear(); }
+
+    popuptest::RecordingPopup& Popup(shell::PopupType type) {
+        return static_cast<popuptest::RecordingPopup&>(*shell::PopupManager::Instance()->GetPopup(type));
+    }
+};
+
+TEST_F(TienLenScreenPopupTests, TheFramesButtonsAndATakenSeatOpenTheirPopups) {
+    Enter(FourPlayers(0));
+    const std::pair<const char*, shell::PopupType> buttons[] = {
+        {"TLMN/ButtonChat", shell::PopupType::ChatPopup},
+        {"TLMN/ButtonMyInfo", shell::PopupType::PlayerProfile},
+        {"TLMN/ButtonSetting", shell::PopupType::Setting},
+    };
+    for (const auto& [button, type] : buttons) {
+        driver.Click(button);
+        EXPECT_EQ(shell::PopupManager::Instance()->currentPopup, type) << button;
+        EXPECT_EQ(Popup(type).opened, 1) << button;
+        EXPECT_TRUE(Popup(type).lastArgs.empty()) << button;
+        Popup(type).Close();
+        driver.Advance(1);
+    }
+
+    driver.Click("TLMN/Seats/Seat2");
+    auto& profile = Popup(shell::PopupType::AnotherPlayerInfo);
+    ASSERT_EQ(profile.opened, 1);
+    ASSERT_EQ(profile.lastArgs.size(), 1u);
+    EXPECT_EQ(std::any_cast<std::int64_t>(profile.lastArgs[0]), 1002); // "chi" at server seat 2
 }
 
 } // namespace
