@@ -272,9 +272,9 @@ TEST_F(TienLenHandTests, TheServersPlayDuringADragWaitsForTheSwapThenLeavesTheHa
 
 TEST_F(TienLenHandTests, TheOwnFiredCardsLeaveAtOnceAndLandSpreadOnTheTableAsTheHandClosesUp) {
     Dealt();
+    driver.Click(Card(5));
     driver.Click(Card(14));
     driver.Click(Card(2));
-    driver.Click(Card(5));
     server.Expect(Code("FIRE_CARD")).Reply().Push([] {
         Frame move(Code("MOVE"));
         cardtable::WriteMove(move, {14, 2, 5}, 0);
@@ -282,6 +282,8 @@ TEST_F(TienLenHandTests, TheOwnFiredCardsLeaveAtOnceAndLandSpreadOnTheTableAsThe
     }());
     driver.Click(Button("ButtonFire"));
     ASSERT_TRUE(Until([&] { return Hand().handNumbers.size() == 10; }));
+    ASSERT_EQ(Sent("FIRE_CARD").size(), 1u);
+    EXPECT_EQ(Sent("FIRE_CARD")[0].ByteList(), (std::vector<int>{14, 2, 5})); // in hand order
     EXPECT_TRUE(driver.IsActive(kBlocker));
     driver.Advance(0.9);
     EXPECT_FALSE(driver.IsActive(kBlocker));
