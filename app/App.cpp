@@ -1,10 +1,12 @@
 #include "app/App.h"
 
 #include "app/FrameLoop.h"
+#include "app/QuickPlayOnStart.h"
 #include "app/Registration.h"
 #include "app/StartScene.h"
 #include "app/StartupSteps.h"
 #include "games/cards/CardFacePainter.h"
+#include "lobby/social/PlayerPictures.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -14,6 +16,7 @@
 #include "platform/store/CredentialStore.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/WidgetServices.h"
+#include "shell/overlay/AvatarPainter.h"
 
 #include <filesystem>
 #include <iostream>
@@ -59,6 +62,8 @@ int RunApp(const AppSettings& settings) {
     engine::Engine engine;
     ui::StartWidgetServices(engine);
     cards::RegisterCardFaces(engine);
+    shell::RegisterAvatarPictures(engine);
+    lobby::RegisterPlayerPictures(engine);
     std::unique_ptr<render::Renderer> renderer;
     try {
         renderer = MakeRenderer(engine, settings);
@@ -71,6 +76,9 @@ int RunApp(const AppSettings& settings) {
     }
     ChooseSoundDevice(settings, *renderer);
     engine.Scenes().LoadSceneNow(kStartScene);
+    if (settings.quickPlay) {
+        PressQuickPlayOnce(engine);
+    }
 
     RunFrameLoop(engine, *renderer, {settings.frames, settings.seconds});
 
