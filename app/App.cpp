@@ -6,6 +6,7 @@
 #include "app/StartScene.h"
 #include "app/StartupSteps.h"
 #include "games/cards/CardFacePainter.h"
+#include "games/dice/baucua/BauCuaPictures.h"
 #include "lobby/social/PlayerPictures.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -62,6 +63,7 @@ int RunApp(const AppSettings& settings) {
     engine::Engine engine;
     ui::StartWidgetServices(engine);
     cards::RegisterCardFaces(engine);
+    games::dice::baucua::RegisterBauCuaPictures(engine);
     shell::RegisterAvatarPictures(engine);
     lobby::RegisterPlayerPictures(engine);
     std::unique_ptr<render::Renderer> renderer;

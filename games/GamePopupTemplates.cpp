@@ -1,6 +1,6 @@
 #include "games/GamePopupTemplates.h"
 
-#include "games/dice/baucua/ModulePopupUIBauCua.h"
+#include "games/dice/baucua/BauCuaWindowPrefab.h"
 #include "games/dice/taixiu/ModulePopupUITaiXiu.h"
 #include "games/dice/taixiu/ModulePopupUITaixiuTracking.h"
 #include "games/dice/taixiu/TXControl.h"
@@ -71,10 +71,6 @@ std::unique_ptr<engine::Node> BuildTaiXiu() {
     return std::move(built.node);
 }
 
-std::unique_ptr<engine::Node> BuildBauCua() {
-    return Floating<dice::ModulePopupUIBauCua>("BauCua", PopupType::BauCua, "BẦU CUA", kFloatingBoard).node;
-}
-
 std::unique_ptr<engine::Node> BuildTaixiuTracking() {
     return Window<dice::ModulePopupUITaixiuTracking>("TaixiuTracking",
                                                      {PopupType::Tracking_TaiXiu, "THỐNG KÊ TÀI XỈU", kListBoard})
@@ -113,7 +109,7 @@ std::unique_ptr<engine::Node> BuildHaiTac() {
 void RegisterPopups() {
     using shell::PopupList;
     shell::RegisterPopupTemplate(PopupList::Destroyable, "Popups/TaiXiu", BuildTaiXiu);
-    shell::RegisterPopupTemplate(PopupList::Destroyable, "Popups/BauCua", BuildBauCua);
+    shell::RegisterPopupTemplate(PopupList::Destroyable, "Popups/BauCua", dice::BuildBauCuaWindow);
     shell::RegisterPopupTemplate(PopupList::Destroyable, "Popups/TaixiuTracking", BuildTaixiuTracking);
     shell::RegisterPopupTemplate(PopupList::Destroyable, "Popups/MiniPoker", BuildMiniPoker);
     shell::RegisterPopupTemplate(PopupList::Destroyable, "Popups/HelpMiniPoker", BuildHelpMiniPoker);

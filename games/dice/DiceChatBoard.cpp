@@ -1,0 +1,108 @@
+#include "games/dice/DiceChatBoard.h"
+
+#include "core/session/SessionState.h"
+#include "games/dice/ChatBoardTiming.h"
+#include "lobby/social/ChatControl.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/tween/RectTransformTweens.h"
+#include "platform/tween/TweenAnimation.h"
+#include "platform/tween/Tweens.h"
+#include "shell/ui/PopupManager.h"
+#include "shell/ui/UiSound.h"
+
+#include <string>
+
+namespace games::dice {
+namespace {
+
+constexpr std::string_view kCenterCall = "DiceChatCenterBoard";
+constexpr std::string_view kHideChatCall = "DiceChatHide";
+
+// One window's centring, not another's.
+std::string CenterTweenId(const engine::Component& host) {
+    return "DiceChatCenterBoard " + host.Path();
+}
+
+} // namespace
+
+void DiceChatBoard::Arrange(engine::Component& host, float boardSeconds) {
+    host.CancelInvoke(kHideChatCall);
+    host.CancelInvoke(kCenterCall);
+    tween::Tweens::Kill(CenterTweenId(host));
+    engine::Node* gameBoard = board.Get();
+    if (core::SessionState::InCardGame) {
+        if (chatPanel) {
+            chatPanel->SetActive(false);
+        }
+        chatOpen = false;
+        host.Invoke(std::string(kCenterCall), boardSeconds, [this, id = CenterTweenId(host)] {
+            if (engine::Node* centred = board.Get()) {
+                tween::DOAnchorPosX(*centred, 0, kCenterSeconds).SetId(id);
+            }
+        });
+        return;
+    }
+    if (gameBoard) {
+        gameBoard->Rect().SetAnchoredPosition({boardHomeX, gameBoard->Rect().AnchoredPosition().y});
+    }
+    ShowChat(host);
+    chatOpen = true;
+}
+
+void DiceChatBoard::OnClickChat(engine::Component& host) {
+    shell::PlayUiSound(shell::SoundType::ClickButton);
+    if (core::SessionState::InCardGame) {
+        if (engine::Ref<shell::PopupManager> popups = shell::PopupManager::Instance()) {
+            popups->OpenToast(std::string(kCardGameChatToast), kToastSeconds);
+        }
+        return;
+    }
+    if (chatOpen) {
+        HideChat(host);
+    } else {
+        ShowChat(host);
+    }
+    chatOpen = !chatOpen;
+}
+
+float DiceChatBoard::CloseWithWindow(engine::Component& host, tween::TweenAnimation* boardAnim) {
+    host.CancelInvoke(kHideChatCall);
+    host.CancelInvoke(kCenterCall);
+    if (chatOpen && chatControl) {
+        chatControl->CleanChatData();
+    }
+    return PlayBoardsBackwards(boardAnim, chatBoardAnim.Get(), chatOpen);
+}
+
+void DiceChatBoard::ShowChat(engine::Component& host) {
+    host.CancelInvoke(kHideChatCall);
+    if (chatPanel) {
+        chatPanel->SetActive(true);
+    }
+    if (chatBoardAnim) {
+        chatBoardAnim->Restart();
+    }
+    if (chatControl) {
+        chatControl->Show();
+    }
+}
+
+void DiceChatBoard::HideChat(engine::Component& host) {
+    if (chatControl) {
+        chatControl->CleanChatData();
+    }
+    float after = 0;
+    if (chatBoardAnim) {
+        chatBoardAnim->PlayBackwards();
+        after = chatBoardAnim->Duration();
+    }
+    host.Invoke(std::string(kHideChatCall), after, [this] {
+        if (chatPanel) {
+            chatPanel->SetActive(false);
+        }
+    });
+}
+
+} // namespace games::dice
