@@ -7,7 +7,7 @@
 #include "app/StartupSteps.h"
 #include "games/cards/CardFacePainter.h"
 #include "games/dice/baucua/BauCuaPictures.h"
-#include "lobby/social/PlayerPictures.h"
+#include "lobby/social/ChatEmojiPainter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -65,7 +65,7 @@ int RunApp(const AppSettings& settings) {
     cards::RegisterCardFaces(engine);
     games::dice::baucua::RegisterBauCuaPictures(engine);
     shell::RegisterAvatarPictures(engine);
-    lobby::RegisterPlayerPictures(engine);
+    lobby::RegisterChatEmoji(engine);
     std::unique_ptr<render::Renderer> renderer;
     try {
         renderer = MakeRenderer(engine, settings);

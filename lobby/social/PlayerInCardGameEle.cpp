@@ -2,7 +2,6 @@
 
 #include "core/session/NetworkHub.h"
 #include "lobby/social/ChatLine.h"
-#include "lobby/social/TablePlayerRecord.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -47,17 +46,18 @@ void PlayerInCardGameEle::TurnOnAvatar(bool on) {
     SetActive(emptySlot, !on);
 }
 
-void PlayerInCardGameEle::SetPlayerInfo(const TablePlayerRecord& record) {
+void PlayerInCardGameEle::SetPlayerInfo(std::int64_t playerId, std::string_view nickName, std::int64_t chipBalance,
+                                        bool isOwner) {
     TurnOnAvatar(true);
     if (avatarImg) {
         if (const shell::LoadingControl* overlay = shell::LoadingControl::instance.Get()) {
-            avatarImg->SetOverrideSprite(overlay->GetAvatarImage(record.PlayerId()));
+            avatarImg->SetOverrideSprite(overlay->GetAvatarImage(playerId));
         }
     }
     SetActive(infoObj, true);
-    SetText(userNameTxt, core::NetworkHub::Ellipsize(record.NickName(), kNameLength), {});
-    SetText(balanceTxt, core::NetworkHub::FormatThousands(std::to_string(record.ChipBalance())), {});
-    SetActive(ownerObj, record.IsOwner());
+    SetText(userNameTxt, core::NetworkHub::Ellipsize(nickName, kNameLength), {});
+    SetText(balanceTxt, core::NetworkHub::FormatThousands(std::to_string(chipBalance)), {});
+    SetActive(ownerObj, isOwner);
 }
 
 void PlayerInCardGameEle::SetEarnText(std::string text, std::string_view font) {

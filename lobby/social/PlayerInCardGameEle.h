@@ -4,6 +4,8 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
+#include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,7 +20,15 @@ class Text;
 
 namespace lobby {
 
-class TablePlayerRecord;
+// What the seat reads of a table's player record (the tables' TablePlayerRecord): the player id, the nick name,
+// the Gold balance and the table-owner flag.
+template <class Record>
+concept SeatedPlayer = requires(const Record& record) {
+    { record.PlayerId() } -> std::convertible_to<std::int64_t>;
+    { record.NickName() } -> std::convertible_to<std::string_view>;
+    { record.ChipBalance() } -> std::convertible_to<std::int64_t>;
+    { record.IsOwner() } -> std::convertible_to<bool>;
+};
 
 // One seat at a card table: who sits there (avatar, nick name, Gold balance, the table-owner mark), his chat line
 // or emoji for five seconds, the result texts the table writes at the end of a match, and the turn-timer ring
@@ -56,7 +66,10 @@ public:
     void TurnOnAvatar(bool on);
     // Fills the seat: the avatar of the player id, the name cut to 10 characters, the balance with thousands
     // separators, the owner mark exactly when the record says so.
-    void SetPlayerInfo(const TablePlayerRecord& record);
+    template <SeatedPlayer Record> void SetPlayerInfo(const Record& record) {
+        SetPlayerInfo(record.PlayerId(), record.NickName(), record.ChipBalance(), record.IsOwner());
+    }
+    void SetPlayerInfo(std::int64_t playerId, std::string_view nickName, std::int64_t chipBalance, bool isOwner);
     // An empty font keeps the one the text has.
     void SetEarnText(std::string text, std::string_view font = {});
     void SetPointText(std::string text, std::string_view font = {});

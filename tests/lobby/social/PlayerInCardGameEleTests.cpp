@@ -1,6 +1,5 @@
 #include "lobby/social/PlayerInCardGameEle.h"
 
-#include "lobby/social/TablePlayerRecord.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Canvas.h"
@@ -12,12 +11,12 @@
 namespace {
 
 using lobby::PlayerInCardGameEle;
-using lobby::TablePlayerRecord;
+using socialtest::SeatedRecord;
 
 constexpr const char* kSeat = "Table/Seat";
 
-TablePlayerRecord Record(std::string nickName, std::int64_t chips, bool owner = false, std::int64_t id = 7) {
-    return TablePlayerRecord(1, 2, id, std::move(nickName), 3, "", true, chips, 50, 0, 4, owner);
+SeatedRecord Record(std::string nickName, std::int64_t chips, bool owner = false, std::int64_t id = 7) {
+    return {id, std::move(nickName), chips, owner};
 }
 
 // One seat on a table, with the overlay that holds the avatars and the emoji.

@@ -3,6 +3,7 @@
 #include "core/net/GameClient.h"
 #include "core/net/IncomingMessage.h"
 #include "core/session/SessionState.h"
+#include "lobby/lobby/SessionPushHandlers.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Pools.h"
@@ -21,10 +22,21 @@ using overlaytest::Code;
 using overlaytest::Frame;
 using overlaytest::FrameReader;
 
+// A table's player record as the seat reads it.
+struct SeatedRecord {
+    std::int64_t playerId = 0;
+    std::string nickName;
+    std::int64_t chipBalance = 0;
+    bool isOwner = false;
+
+    std::int64_t PlayerId() const { return playerId; }
+    const std::string& NickName() const { return nickName; }
+    std::int64_t ChipBalance() const { return chipBalance; }
+    bool IsOwner() const { return isOwner; }
+};
+
 // The overlay (with its avatars and emoji) and the popup manager in a headless engine, on the scripted server
-// when a test connects. The lobby's session-wide chat handlers stand in front of the screens, as in the app: each
-// "BROADCAST" push reaches both game chat events and the table chat event, each "CHAT.MSG" push both game chat
-// message events, each with a copy of its own.
+// when a test connects; with the lobby's session-wide chat handlers in front of the screens, as in the app.
 class SocialFixture : public overlaytest::OverlayFixture {
 protected:
     SocialFixture() {
@@ -41,18 +53,10 @@ protected:
 
     core::GameClient& ConnectWithChatHandlers() {
         core::GameClient& client = Connect();
-        client.AddSessionHandler("BROADCAST", [](core::IncomingMessage& push) {
-            core::SessionState::Broadcast1.Raise(core::IncomingMessage(push.CopyUnreadAsFrame()));
-            core::SessionState::Broadcast2.Raise(core::IncomingMessage(push.CopyUnreadAsFrame()));
-            core::SessionState::TableChat.Raise(core::IncomingMessage(push.CopyUnreadAsFrame()));
-        });
-        client.AddSessionHandler("CHAT.MSG", [](core::IncomingMessage& push) {
-            core::SessionState::ChatMessage1.Raise(core::IncomingMessage(push.CopyUnreadAsFrame()));
-            core::SessionState::ChatMessage2.Raise(core::IncomingMessage(push.CopyUnreadAsFrame()));
-        });
+        lobby::SessionPushHandlers::RegisterBroadcastHandler(client);
+        lobby::SessionPushHandlers::RegisterChatHandler(client);
         return client;
     }
-
     static Frame Broadcast(const std::string& sender, const std::string& text, int channel,
                            const std::string& emoji = "-1") {
         return std::move(Frame(Code("BROADCAST")).Ascii(sender).Unicode(text).Ascii(emoji).Byte(channel));

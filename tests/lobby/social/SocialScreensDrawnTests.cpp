@@ -1,15 +1,15 @@
 #include "core/services/EventDispatcher.h"
 #include "lobby/social/ChatControl.h"
 #include "lobby/social/ChatControlPrefab.h"
+#include "lobby/social/ChatEmojiPainter.h"
 #include "lobby/social/ChatPopupPrefab.h"
 #include "lobby/social/ModuleUIChat.h"
 #include "lobby/social/PlayerInCardGameEle.h"
-#include "lobby/social/PlayerPictures.h"
-#include "lobby/social/TablePlayerRecord.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
+#include "shell/overlay/AvatarPainter.h"
 #include "shell/ui/PrefabBuilders.h"
 #include "tests/lobby/social/SocialFixture.h"
 #include "tests/platform/render/RenderFixture.h"
@@ -22,10 +22,10 @@
 
 namespace {
 
-using lobby::TablePlayerRecord;
 using rendertest::Rgba;
 using shell::PopupType;
 using socialtest::Code;
+using socialtest::SeatedRecord;
 
 // The seats and the chat screens drawn offscreen at 1280 × 720 by the real renderer, checked at a few points.
 // With CASINO_SCREENSHOT_DIR set, the frames are also kept there to be looked at.
@@ -34,7 +34,8 @@ protected:
     SocialScreensDrawnTests() {
         lobby::RegisterChatPopup();
         LoadOverlay();
-        lobby::RegisterPlayerPictures(driver.GetEngine());
+        shell::RegisterAvatarPictures(driver.GetEngine());
+        lobby::RegisterChatEmoji(driver.GetEngine());
         render::SdlRendererOptions options;
         options.width = 1280;
         options.height = 720;
@@ -83,12 +84,12 @@ bool IsBubble(Rgba p) {
 TEST_F(SocialScreensDrawnTests, SeatsShowTheirPlayersBubblesAndEmoji) {
     engine::Node& table = Table();
     auto& own = Seat(table, "Own", {-500, -220});
-    own.SetPlayerInfo(TablePlayerRecord(0, 0, 3, "an_dep_trai_qua", 0, "", true, 1234567, 0, 0, 1, true));
+    own.SetPlayerInfo(SeatedRecord{3, "an_dep_trai_qua", 1234567, true});
     own.timeLeapObj->GetNode().SetActive(true);
     own.timeLeapObj->SetFillAmount(0.65f);
     own.TurnOnChat("Xin chào cả bàn, chơi lớn đi nào!");
     auto& left = Seat(table, "Left", {0, -220});
-    left.SetPlayerInfo(TablePlayerRecord(1, 1, 8, "Bình", 0, "", true, 52000, 0, 0, 1, false));
+    left.SetPlayerInfo(SeatedRecord{8, "Bình", 52000, false});
     left.TurnOnEmoji(2);
     left.SetEarnText("+25,000");
     Seat(table, "Empty", {500, -220});

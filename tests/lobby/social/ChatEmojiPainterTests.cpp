@@ -1,4 +1,4 @@
-#include "lobby/social/PlayerPictures.h"
+#include "lobby/social/ChatEmojiPainter.h"
 
 #include "platform/render/SpritePainters.h"
 
@@ -29,27 +29,24 @@ public:
     bool inside = true;
 };
 
-TEST(PlayerPicturesTests, TheOverlaysAvatarsAndEmojiAreDrawnInsideTheirCircle) {
-    std::vector<std::string> names{"Avatars/default"};
-    for (int i = 0; i < 10; ++i) {
-        names.push_back("Avatars/avatar_" + std::to_string(i));
-    }
+TEST(ChatEmojiPainterTests, TheOverlaysEmojiAreDrawnInsideTheirCircle) {
+    std::vector<std::string> names;
     for (int i = 0; i < 24; ++i) {
         names.push_back("Emoji/emoji_" + std::to_string(i));
     }
     for (const std::string& name : names) {
         RecordingCanvas canvas;
-        EXPECT_TRUE(lobby::PaintPlayerPicture(name, canvas)) << name;
+        EXPECT_TRUE(lobby::PaintChatEmoji(name, canvas)) << name;
         EXPECT_GT(canvas.lines, 3) << name;
         EXPECT_TRUE(canvas.inside) << name;
     }
 }
 
-TEST(PlayerPicturesTests, OtherNamesAreLeftToOtherPainters) {
-    for (const char* name :
-         {"card_3", "Avatars/avatar_", "Avatars/avatar_x", "Emoji/emoji_-1", "Emoji/emoji_2b", "Overlay/logo"}) {
+TEST(ChatEmojiPainterTests, OtherNamesAreLeftToOtherPainters) {
+    for (const char* name : {"card_3", "Avatars/avatar_1", "Emoji/emoji_", "Emoji/emoji_x", "Emoji/emoji_-1",
+                             "Emoji/emoji_2b", "Overlay/logo"}) {
         RecordingCanvas canvas;
-        EXPECT_FALSE(lobby::PaintPlayerPicture(name, canvas)) << name;
+        EXPECT_FALSE(lobby::PaintChatEmoji(name, canvas)) << name;
         EXPECT_EQ(canvas.lines + canvas.fills + canvas.labels, 0) << name;
     }
 }

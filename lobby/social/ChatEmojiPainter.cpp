@@ -1,4 +1,4 @@
-#include "lobby/social/PlayerPictures.h"
+#include "lobby/social/ChatEmojiPainter.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/render/SpritePainters.h"
@@ -17,8 +17,6 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-constexpr std::string_view kAvatarPrefix = "Avatars/avatar_";
-constexpr std::string_view kDefaultAvatar = "Avatars/default";
 constexpr std::string_view kEmojiPrefix = "Emoji/emoji_";
 constexpr std::string_view kFont = "DejaVuSans";
 
@@ -86,30 +84,6 @@ private:
     Vec2 centre_;
     float side_ = 0;
 };
-
-void PaintAvatar(Pen& pen, std::optional<int> index) {
-    struct Look {
-        Color back;
-        Color figure;
-    };
-    static constexpr std::array<Look, 10> kLooks{{
-        {Color::Rgba8(64, 132, 214), Color::Rgba8(220, 236, 255)},
-        {Color::Rgba8(226, 98, 120), Color::Rgba8(255, 226, 232)},
-        {Color::Rgba8(58, 170, 120), Color::Rgba8(218, 250, 230)},
-        {Color::Rgba8(240, 164, 52), Color::Rgba8(255, 240, 210)},
-        {Color::Rgba8(136, 96, 210), Color::Rgba8(236, 224, 255)},
-        {Color::Rgba8(40, 170, 190), Color::Rgba8(214, 248, 252)},
-        {Color::Rgba8(210, 76, 60), Color::Rgba8(255, 222, 210)},
-        {Color::Rgba8(96, 110, 136), Color::Rgba8(226, 232, 244)},
-        {Color::Rgba8(190, 150, 60), Color::Rgba8(255, 244, 214)},
-        {Color::Rgba8(60, 90, 170), Color::Rgba8(214, 224, 255)},
-    }};
-    Look look = index ? kLooks[static_cast<std::size_t>(*index) % kLooks.size()]
-                      : Look{Color::Rgba8(120, 126, 140), Color::Rgba8(225, 228, 235)};
-    pen.Disc(pen.At(0, 0), 0.5f, look.back);
-    pen.Sector(pen.At(0, -0.31f), 0.27f, 0, 180, look.figure);
-    pen.Disc(pen.At(0, 0.1f), 0.16f, look.figure);
-}
 
 enum class Eyes { Dots, Happy, Wink, Hearts, Shades, Round, Closed, Crosses, Stars, Money, Up, Angry };
 enum class Mouth { Smile, Grin, Frown, Flat, Open, Tongue, Kiss, Smirk, Wavy };
@@ -264,27 +238,18 @@ void PaintEmoji(Pen& pen, const Face& face) {
 
 } // namespace
 
-void RegisterPlayerPictures(engine::Engine& engine) {
-    engine.Service<render::SpritePainters>().Add(PaintPlayerPicture);
+void RegisterChatEmoji(engine::Engine& engine) {
+    engine.Service<render::SpritePainters>().Add(PaintChatEmoji);
 }
 
-bool PaintPlayerPicture(std::string_view spriteName, render::SpriteCanvas& canvas) {
-    if (spriteName == kDefaultAvatar) {
-        Pen pen(canvas);
-        PaintAvatar(pen, std::nullopt);
-        return true;
+bool PaintChatEmoji(std::string_view spriteName, render::SpriteCanvas& canvas) {
+    std::optional<int> emoji = NumberAfter(spriteName, kEmojiPrefix);
+    if (!emoji) {
+        return false;
     }
-    if (std::optional<int> avatar = NumberAfter(spriteName, kAvatarPrefix)) {
-        Pen pen(canvas);
-        PaintAvatar(pen, avatar);
-        return true;
-    }
-    if (std::optional<int> emoji = NumberAfter(spriteName, kEmojiPrefix)) {
-        Pen pen(canvas);
-        PaintEmoji(pen, kFaces[static_cast<std::size_t>(*emoji) % kFaces.size()]);
-        return true;
-    }
-    return false;
+    Pen pen(canvas);
+    PaintEmoji(pen, kFaces[static_cast<std::size_t>(*emoji) % kFaces.size()]);
+    return true;
 }
 
 } // namespace lobby
