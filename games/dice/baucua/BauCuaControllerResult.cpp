@@ -141,7 +141,7 @@ void BauCuaController::TextNumWin(int cell, std::int64_t amount) {
         return;
     }
     engine::Node* node = engine::Pools::Spawn(std::string(kPayoutPool), payoutTextTemplate, &ele->GetNode());
-    auto* text = node ? node->GetComponent<ui::Text>() : nullptr;
+    auto* text = node ? node->GetComponentInChildren<ui::Text>(true) : nullptr;
     if (!text) {
         return;
     }
