@@ -90,6 +90,8 @@ void BuildAnotherValuePanel(Node& board, BauCuaController& game) {
     Node& panel = look::OverlayPanel(board, "AnotherValue", "SỐ TIỀN MỖI LẦN ĐẶT", {620, 340});
     Node& frame = panel.Get("Frame");
     frame.Get("ButtonClose").SetActive(false); // the panel closes with its OK or a chip
+    // The chips below the panel stay in reach: choosing one is the other way out.
+    panel.Get<ui::Image>().SetRaycastTarget(false);
     ui::InputField& field = lobby::chat::InputField(frame, "InputAmount", "Nhập số tiền", 36);
     prefab::Place(field, {0, 30}, {480, 80});
     field.SetContentType(ui::ContentType::IntegerNumber);
