@@ -26,6 +26,7 @@
 #include "shell/ui/PrefabBuilders.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace games::dice {
@@ -250,7 +251,9 @@ void BuildChip(Node& chips, int index, const Chip& chip, ui::ToggleGroup& group,
     ui::Image& ring = lobby::look::Board(node, "Selected", look::kGoldLight, {0, 0}, {96, 96}, 48);
     lobby::look::Board(node, "Rim", chip.color, {0, 0}, {82, 82}, 41);
     lobby::look::Board(node, "Inner", look::kCream, {0, 0}, {60, 60}, 30);
-    look::Label(node, "Face", chip.face, 24, look::kInk, {0, 0}, {64, 40}, true);
+    // Four characters ("100K") fit the inner disc only a size smaller.
+    const int faceSize = std::string_view(chip.face).size() > 3 ? 19 : 24;
+    look::Label(node, "Face", chip.face, faceSize, look::kInk, {0, 0}, {64, 40}, true);
     // The chip's value as its label: what choosing it makes the bet per click.
     ui::Text& value = look::Label(node, "Value", chip.value, 10, lobby::look::kClear, {0, 0}, {10, 10});
     auto& toggle = node.AddComponent<ui::Toggle>();
@@ -296,6 +299,7 @@ void BuildGeneralButtons(Node& board, BauCuaController& game) {
     for (const Action& a : actions) {
         ui::Button& button = lobby::look::CapsuleButton(board, a.name, a.label, {180, 60}, a.face);
         prefab::Place(button, {x, kButtonsY}, {180, 60});
+        button.GetNode().Get<ui::Text>("Text").SetFontSize(27); // "XÁC NHẬN" within its capsule
         button.onClick.Connect(game, [&game, action = std::string(a.action)] { game.DoAction(action); });
         game.generalBtnArr.emplace_back(button);
         x += 196;

@@ -1,0 +1,103 @@
+#include "games/cards/CardFacePainter.h"
+#include "games/dice/baucua/BauCuaController.h"
+#include "games/dice/baucua/BauCuaLook.h"
+#include "games/dice/baucua/BauCuaPictures.h"
+#include "games/dice/baucua/BauCuaWindowPrefab.h"
+#include "lobby/social/ChatEmojiPainter.h"
+#include "platform/render/SdlRenderer.h"
+#include "shell/overlay/AvatarPainter.h"
+#include "tests/lobby/DemoPeerSignIn.h"
+#include "tests/lobby/lobby/LobbyFixture.h"
+#include "tests/platform/render/RenderFixture.h"
+#include "tests/platform/store/TempFolder.h"
+#include "tools/demopeer/DemoPeer.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+using rendertest::Rgba;
+namespace look = games::dice::baucua::look;
+
+// The Bầu Cua window over the lobby, both on the demo peer, drawn offscreen at 1280 × 720 by the real renderer
+// and checked at a few points. With CASINO_SCREENSHOT_DIR set, the frame is also kept there to be looked at.
+class BauCuaWindowDrawnTests : public lobbytest::LobbyFixture {
+protected:
+    BauCuaWindowDrawnTests() {
+        // The lobby's other popups record their openings; this one is the real window.
+        shell::PopupTemplates::Clear();
+        for (shell::PopupType type : lobbytest::kLobbyPopups) {
+            if (type != shell::PopupType::BauCua) {
+                popuptest::RegisterRecordingPopup(shell::PopupList::Kept,
+                                                  "Popup" + std::to_string(static_cast<int>(type)), type);
+            }
+        }
+        shell::RegisterPopupTemplate(shell::PopupList::Destroyable, "Popups/BauCua", games::dice::BuildBauCuaWindow);
+        cards::RegisterCardFaces(driver.GetEngine());
+        games::dice::baucua::RegisterBauCuaPictures(driver.GetEngine());
+        shell::RegisterAvatarPictures(driver.GetEngine());
+        lobby::RegisterChatEmoji(driver.GetEngine());
+        peer.emplace(demopeer::Scenario::Load(CASINO_MAIN_ROAD_SCENARIO), loopback::ServerOptions{});
+        lobbytest::SignInOnDemoPeer(*peer, driver);
+        core::SessionState::UserId = lobbytest::kUserId;
+        render::SdlRendererOptions options;
+        options.width = 1280;
+        options.height = 720;
+        options.offscreen = true;
+        renderer = std::make_unique<render::SdlRenderer>(driver.GetEngine(), options);
+    }
+    ~BauCuaWindowDrawnTests() override {
+        renderer.reset();
+        core::NetworkHub::DropClient();
+    }
+
+    std::unique_ptr<rendertest::Screenshot> Draw(const std::string& name) {
+        driver.Frames(2);
+        std::string path = (folder.Path() / name).string();
+        if (!renderer->Screenshot(path)) {
+            throw std::runtime_error("no screenshot");
+        }
+        if (const char* keep = std::getenv("CASINO_SCREENSHOT_DIR")) {
+            std::filesystem::copy_file(path, std::filesystem::path(keep) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        return std::make_unique<rendertest::Screenshot>(path, driver.GetEngine().CanvasScale());
+    }
+
+    static Rgba Of(engine::Color c) {
+        return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f),
+                static_cast<int>(c.b * 255 + 0.5f), 255};
+    }
+
+    std::optional<demopeer::DemoPeer> peer;
+    storetest::TempFolder folder;
+    std::unique_ptr<render::SdlRenderer> renderer;
+};
+
+TEST_F(BauCuaWindowDrawnTests, TheWindowStandsOverTheLobbyWithItsCellsAndChat) {
+    Manager();
+    driver.LoadScene(shell::kLoadingScene);
+    ASSERT_TRUE(Until([] { return engine::Scenes::ActiveName() == "Lobby" && lobby::LobbyControl::instance; }));
+    Manager().ShowPopup(shell::PopupType::BauCua);
+    auto& game = driver.Component<games::dice::BauCuaController>("PopupManager/BauCua");
+    const std::string board = "PopupManager/BauCua/Board";
+    // The entry is a prepare; the first match starts three seconds on.
+    ASSERT_TRUE(Until([&] { return driver.Text(board + "/SessionPill/Session") == "#2001"; }));
+    ASSERT_TRUE(game.bets.betFlags.bettingOpen);
+    driver.Click(board + "/Chips/Chip1");
+    for (int cell : {1, 1, 4}) {
+        driver.Click(board + "/Cells/Cell" + std::to_string(cell) + "/ButtonBet");
+    }
+    driver.Advance(0.5);
+
+    auto shot = Draw("baucua.png");
+    // The felt between the match number and the countdown, and a cell's cream face beside its animal.
+    EXPECT_TRUE(shot->At({580, 752}).Near(Of(look::kFelt), 6));
+    EXPECT_TRUE(shot->At({546, 618}).Near(Of(look::kCell), 6));
+}
+
+} // namespace
