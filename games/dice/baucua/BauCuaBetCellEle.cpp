@@ -1,6 +1,7 @@
 #include "games/dice/baucua/BauCuaBetCellEle.h"
 
 #include "core/session/NetworkHub.h"
+#include "games/dice/SetShown.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/tween/RectTransformTweens.h"
@@ -10,15 +11,6 @@
 #include "platform/ui/Text.h"
 
 namespace games::dice {
-namespace {
-
-void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
-    if (node) {
-        node->SetActive(shown);
-    }
-}
-
-} // namespace
 
 void BauCuaBetCellEle::SetTotalValue(std::string_view total) {
     if (totalBetTxt) {

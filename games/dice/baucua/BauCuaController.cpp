@@ -6,6 +6,7 @@
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
 #include "core/util/ScrollHelper.h"
+#include "games/dice/SetShown.h"
 #include "games/dice/baucua/BauCuaBetCellEle.h"
 #include "games/dice/baucua/BauCuaMessages.h"
 #include "games/dice/baucua/ModulePopupUIBauCua.h"
@@ -24,12 +25,6 @@ namespace {
 // Whether a push may be shown: only while the Bầu Cua window lives.
 bool WindowExists() {
     return static_cast<bool>(ModulePopupUIBauCua::instance);
-}
-
-void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
-    if (node) {
-        node->SetActive(shown);
-    }
 }
 
 } // namespace

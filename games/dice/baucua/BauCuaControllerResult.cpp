@@ -1,5 +1,6 @@
 #include "core/session/NetworkHub.h"
 #include "core/util/CoroutineHelper.h"
+#include "games/dice/SetShown.h"
 #include "games/dice/baucua/BauCuaBetCellEle.h"
 #include "games/dice/baucua/BauCuaController.h"
 #include "games/dice/baucua/BauCuaMessages.h"
@@ -16,16 +17,6 @@
 // The result display of the Bầu Cua controller: the plate and its lid, the dice, the winning cells, the strip of
 // recent results and the payout texts.
 namespace games::dice {
-namespace {
-
-void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
-    if (node) {
-        node->SetActive(shown);
-    }
-}
-
-} // namespace
-
 void BauCuaController::ShowResult(std::string_view result) {
     std::array<std::optional<int>, baucua::kDiceCount> cells = baucua::ParseResult(result);
     BauCuaSessionHistoryRow* row = AddStripRow();
