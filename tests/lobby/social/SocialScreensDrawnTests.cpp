@@ -5,7 +5,6 @@
 #include "lobby/social/ChatPopupPrefab.h"
 #include "lobby/social/ModuleUIChat.h"
 #include "lobby/social/PlayerInCardGameEle.h"
-#include "platform/render/SdlRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
@@ -13,10 +12,7 @@
 #include "shell/ui/PrefabBuilders.h"
 #include "tests/lobby/social/SocialFixture.h"
 #include "tests/platform/render/RenderFixture.h"
-#include "tests/platform/store/TempFolder.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -36,26 +32,11 @@ protected:
         LoadOverlay();
         shell::RegisterAvatarPictures(driver.GetEngine());
         lobby::RegisterChatEmoji(driver.GetEngine());
-        render::SdlRendererOptions options;
-        options.width = 1280;
-        options.height = 720;
-        options.offscreen = true;
-        renderer = std::make_unique<render::SdlRenderer>(driver.GetEngine(), options);
+        drawer = std::make_unique<rendertest::ScreenDrawer>(driver);
     }
-    ~SocialScreensDrawnTests() override { renderer.reset(); }
+    ~SocialScreensDrawnTests() override { drawer.reset(); }
 
-    std::unique_ptr<rendertest::Screenshot> Draw(const std::string& name) {
-        driver.Frames(2);
-        std::string path = (folder.Path() / name).string();
-        if (!renderer->Screenshot(path)) {
-            throw std::runtime_error("no screenshot");
-        }
-        if (const char* keep = std::getenv("CASINO_SCREENSHOT_DIR")) {
-            std::filesystem::copy_file(path, std::filesystem::path(keep) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        return std::make_unique<rendertest::Screenshot>(path, driver.GetEngine().CanvasScale());
-    }
+    std::unique_ptr<rendertest::Screenshot> Draw(const std::string& name) { return drawer->Draw(name); }
 
     engine::Node& Table() {
         engine::Node& table = engine::CreateRoot("Table");
@@ -70,8 +51,7 @@ protected:
         return seat.Get<lobby::PlayerInCardGameEle>();
     }
 
-    storetest::TempFolder folder;
-    std::unique_ptr<render::SdlRenderer> renderer;
+    std::unique_ptr<rendertest::ScreenDrawer> drawer;
 };
 
 bool IsYellow(Rgba p) {

@@ -4,16 +4,12 @@
 #include "games/dice/baucua/BauCuaPictures.h"
 #include "games/dice/baucua/BauCuaWindowPrefab.h"
 #include "lobby/social/ChatEmojiPainter.h"
-#include "platform/render/SdlRenderer.h"
 #include "shell/overlay/AvatarPainter.h"
 #include "tests/lobby/DemoPeerSignIn.h"
 #include "tests/lobby/lobby/LobbyFixture.h"
 #include "tests/platform/render/RenderFixture.h"
-#include "tests/platform/store/TempFolder.h"
 #include "tools/demopeer/DemoPeer.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,28 +40,11 @@ protected:
         peer.emplace(demopeer::Scenario::Load(CASINO_MAIN_ROAD_SCENARIO), loopback::ServerOptions{});
         lobbytest::SignInOnDemoPeer(*peer, driver);
         core::SessionState::UserId = lobbytest::kUserId;
-        render::SdlRendererOptions options;
-        options.width = 1280;
-        options.height = 720;
-        options.offscreen = true;
-        renderer = std::make_unique<render::SdlRenderer>(driver.GetEngine(), options);
+        drawer = std::make_unique<rendertest::ScreenDrawer>(driver);
     }
     ~BauCuaWindowDrawnTests() override {
-        renderer.reset();
+        drawer.reset();
         core::NetworkHub::DropClient();
-    }
-
-    std::unique_ptr<rendertest::Screenshot> Draw(const std::string& name) {
-        driver.Frames(2);
-        std::string path = (folder.Path() / name).string();
-        if (!renderer->Screenshot(path)) {
-            throw std::runtime_error("no screenshot");
-        }
-        if (const char* keep = std::getenv("CASINO_SCREENSHOT_DIR")) {
-            std::filesystem::copy_file(path, std::filesystem::path(keep) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        return std::make_unique<rendertest::Screenshot>(path, driver.GetEngine().CanvasScale());
     }
 
     static Rgba Of(engine::Color c) {
@@ -74,8 +53,7 @@ protected:
     }
 
     std::optional<demopeer::DemoPeer> peer;
-    storetest::TempFolder folder;
-    std::unique_ptr<render::SdlRenderer> renderer;
+    std::unique_ptr<rendertest::ScreenDrawer> drawer;
 };
 
 TEST_F(BauCuaWindowDrawnTests, TheWindowStandsOverTheLobbyWithItsCellsAndChat) {
@@ -94,7 +72,7 @@ TEST_F(BauCuaWindowDrawnTests, TheWindowStandsOverTheLobbyWithItsCellsAndChat) {
     }
     driver.Advance(0.5);
 
-    auto shot = Draw("baucua.png");
+    auto shot = drawer->Draw("baucua.png");
     // The felt between the match number and the countdown, and a cell's cream face beside its animal.
     EXPECT_TRUE(shot->At({580, 752}).Near(Of(look::kFelt), 6));
     EXPECT_TRUE(shot->At({546, 618}).Near(Of(look::kCell), 6));
