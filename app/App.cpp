@@ -5,6 +5,7 @@
 #include "app/StartScene.h"
 #include "app/StartupSteps.h"
 #include "games/cards/CardFacePainter.h"
+#include "games/dice/taixiu/TaiXiuPictures.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -57,6 +58,7 @@ int RunApp(const AppSettings& settings) {
     engine::Engine engine;
     ui::StartWidgetServices(engine);
     cards::RegisterCardFaces(engine);
+    games::dice::taixiu::RegisterTaiXiuPictures(engine);
     std::unique_ptr<render::Renderer> renderer;
     try {
         renderer = MakeRenderer(engine, settings);
