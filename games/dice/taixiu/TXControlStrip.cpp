@@ -39,6 +39,7 @@ void TXControl::RebuildStrip(const std::vector<int>& results) {
         if (!dot) {
             return;
         }
+        dot->SetName(std::to_string(i)); // its place in the strip, oldest first
         dot->Rect().SetLocalScale({1, 1, 1}).SetLocalPosition({0, 0, 0});
         if (auto* image = dot->GetComponent<ui::Image>()) {
             image->SetSprite(trackingSprList[results[i] == taixiu::kTai ? 0 : 1]);

@@ -127,6 +127,7 @@ void BuildMatchInfoPanel(Node& board, TXControl& tx) {
     constexpr Vec2 kSize{780, 460};
     Node& panel = look::OverlayPanel(board, "MatchInfo", "", kSize);
     panel.Get<ui::Button>("ButtonClose").onClick.Connect(tx, [&tx] { tx.Close_MathInfoTX(); });
+    tx.panelMatInfor = panel;
     tx.txtSession = panel.Get<ui::Text>("Title");
 
     const char* lights[] = {"LightTai", "LightXiu"};
