@@ -28,4 +28,5 @@ run: build
 test: build
 	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 	@bash scripts/sanitized-tests.sh $(ASAN) $(JOBS)
+	@bash scripts/thread-sanitized-tests.sh build-tsan $(JOBS)
 	@bash scripts/fuzz.sh $(FUZZ) $(JOBS)

@@ -12,6 +12,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/store/CredentialStore.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/WidgetServices.h"
 
@@ -50,6 +51,7 @@ int RunApp(const AppSettings& settings) {
         return 2;
     }
     store::Settings::OpenDefault();
+    store::CredentialStore::Instance(); // its look for a Secret Service starts now, off the main thread
     StartAnalyticsSession();
     engine::Resources::SetAssetsRoot(settings.assetsDir);
     RegisterScenesAndPrefabs();

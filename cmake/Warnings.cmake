@@ -14,3 +14,9 @@ elseif(CASINO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(CASINO_TSAN)
+    # -Wno-tsan: Asio's fences are not seen by the sanitizer; its own mutexes order what they guard.
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
+    add_link_options(-fsanitize=thread)
+endif()

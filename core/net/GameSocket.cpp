@@ -100,7 +100,9 @@ struct GameSocket::State : std::enable_shared_from_this<State> {
     void Open();
     void Send(Request request);
     // A frame of the connection `forGeneration`, or of the current one.
-    void Receive(std::optional<std::uint64_t> forGeneration, std::vector<std::uint8_t> frame);
+    // `credit` holds the frame's share of the connection's receive bound until what the frame posted has run.
+    void Receive(std::optional<std::uint64_t> forGeneration, std::vector<std::uint8_t> frame,
+                 net::ReceiveCredit credit = {});
     // The frame step: gives up replies past their deadline and a code-0 reply that holds others up too long.
     void CheckTimeLimits(double now);
 
@@ -182,9 +184,9 @@ net::WebSocketEvents GameSocket::State::EventsOf(std::uint64_t forGeneration) {
         if (auto self = weak.lock())
             self->OnEnded(forGeneration, false, code, reason);
     };
-    events.onBinary = [weak, forGeneration](std::vector<std::uint8_t> frame) {
+    events.onBinary = [weak, forGeneration](std::vector<std::uint8_t> frame, net::ReceiveCredit credit) {
         if (auto self = weak.lock())
-            self->Receive(forGeneration, std::move(frame));
+            self->Receive(forGeneration, std::move(frame), std::move(credit));
     };
     events.onText = [weak, forGeneration](std::string text) {
         if (auto self = weak.lock())
@@ -210,6 +212,7 @@ void GameSocket::State::Open() {
     socketOptions.keepAlivePings = true;
     socketOptions.idleTimeout = kCloseAfterSilence;
     socketOptions.proxy = net::HttpSettings::Proxy();
+    socketOptions.maxHeldBytes = options.receiveBound;
     const TransportFactory& make = options.transport ? options.transport : MakeWebSocketTransport;
 
     std::unique_ptr<SocketTransport> abandoned;
@@ -312,8 +315,10 @@ void GameSocket::State::CheckTimeLimits(double now) {
                              "within " + DurationText(options.sharedKeyHold) + " while another waits for it", posts);
             }
         }
+        // Queued before the lock goes: a request released above is already out, and its reply (which needs the
+        // lock) must come after the failure of the one it waited behind.
+        PostAll(posts);
     }
-    PostAll(posts);
 }
 
 void GameSocket::State::EndConnectionLocked(Posts& posts) {
@@ -334,7 +339,8 @@ void GameSocket::State::EndConnectionLocked(Posts& posts) {
     }
 }
 
-void GameSocket::State::Receive(std::optional<std::uint64_t> forGeneration, std::vector<std::uint8_t> frame) {
+void GameSocket::State::Receive(std::optional<std::uint64_t> forGeneration, std::vector<std::uint8_t> frame,
+                                net::ReceiveCredit credit) {
     Posts posts;
     try {
         std::lock_guard lock(mutex);
@@ -351,6 +357,10 @@ void GameSocket::State::Receive(std::optional<std::uint64_t> forGeneration, std:
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("WebSocket closed unexpectedly! An error occured on code: ") + e.what());
         posts.push_back(AlertCall(kDisconnectText, true));
+    }
+    // The frame counts against the connection's bound until the last of what it posted has run.
+    if (!posts.empty()) {
+        posts.back() = [last = std::move(posts.back()), credit = std::move(credit)] { last(); };
     }
     PostAll(posts);
 }

@@ -7,6 +7,7 @@
 #include "platform/engine/Routine.h"
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,6 +44,9 @@ struct GameSocketOptions {
     // The longest a code-0 request waits behind the unanswered code-0 request before it; that one is given up.
     std::chrono::milliseconds sharedKeyHold{std::chrono::seconds(10)};
     ConnectionHooks hooks;
+    // Received bytes that may wait for the main thread; past them the connection stops reading until the main
+    // thread catches up, so a stalled frame loop holds the server back instead of piling up memory.
+    std::size_t receiveBound = std::size_t{32} << 20;
     // The line to the server; empty: a WebSocket.
     TransportFactory transport;
 };

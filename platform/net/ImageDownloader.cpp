@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"
 #include "platform/net/ImageDownloaderRequest.h"
+#include "platform/net/RunCatching.h"
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
@@ -19,7 +20,8 @@ struct ImageDownloader::Worker {
     boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work{io.get_executor()};
     std::mutex mutex;
     std::vector<std::pair<uint64_t, DownloadedImage>> finished;
-    std::thread thread{[this] { io.run(); }};
+    // A download whose step throws ends at its deadline; the others go on.
+    std::thread thread{[this] { RunCatching(io, "Image downloader network thread"); }};
 
     ~Worker() {
         io.stop();

@@ -40,8 +40,8 @@ struct DownloadedImage {
 // Fetches pictures (avatars, banners) by http(s) address off the main thread and hands them over on it. Each
 // download runs on the downloader's network thread with the process-wide user agent and proxy (HttpSettings);
 // https verifies the server's chain (system store plus TlsTrust) and host name and sends the name (SNI). Up to
-// `maxRedirects` redirects are followed, to http(s) addresses only; other schemes (file:, data:, ftp: …) are
-// refused before anything is sent.
+// `maxRedirects` redirects are followed, to http(s) addresses only, and never from https down to http; other
+// schemes (file:, data:, ftp: …) are refused before anything is sent.
 //
 // Results arrive at the input step of a later frame, on the main thread: the decoder the renderer installs (if
 // any) makes a sprite of the bytes, then the callback runs, once, with the picture or the error. A callback

@@ -228,8 +228,13 @@ private:
         ++redirects_;
         std::string problem;
         auto next = ImageDownloaderUrl::Resolve(url_, location, &problem);
-        if (!next) {
+        auto target = next ? ImageDownloaderUrl::Parse(*next, &problem) : std::nullopt;
+        if (!target) {
             return Fail(problem);
+        }
+        // What was asked for over https is never fetched in the clear.
+        if (url_.tls && !target->tls) {
+            return Fail("refused a redirect from https to http");
         }
         buffer_.consume(buffer_.size());
         Go(*next);

@@ -5,7 +5,6 @@
 
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/ip/address.hpp>
-#include <boost/asio/ssl/host_name_verification.hpp>
 #include <boost/asio/ssl/verify_context.hpp>
 #include <boost/asio/ssl/verify_mode.hpp>
 
@@ -49,22 +48,28 @@ ssl::context Make(std::string_view user) {
 
 std::optional<std::string> Prepare(boost::beast::ssl_stream<boost::beast::tcp_stream>& stream, const std::string& host,
                                    std::function<void(std::string problem)> problem) {
-    if (!IsIpAddress(host) && !SSL_set_tlsext_host_name(stream.native_handle(), host.c_str())) {
+    SSL* ssl = stream.native_handle();
+    bool ip = IsIpAddress(host);
+    if (!ip && !SSL_set_tlsext_host_name(ssl, host.c_str())) {
         return "TLS setup failed: the host name cannot be sent";
     }
+    // The chain check itself matches the host, against the subjectAltName only: a name that stands only in the
+    // subject's common name is no name of the server's (RFC 6125), however old servers did it.
+    X509_VERIFY_PARAM* param = SSL_get0_param(ssl);
+    X509_VERIFY_PARAM_set_hostflags(param, X509_CHECK_FLAG_NEVER_CHECK_SUBJECT);
+    bool named = ip ? X509_VERIFY_PARAM_set1_ip_asc(param, host.c_str()) == 1
+                    : X509_VERIFY_PARAM_set1_host(param, host.c_str(), host.size()) == 1;
+    if (!named) {
+        return "TLS setup failed: the host name cannot be checked";
+    }
     stream.set_verify_mode(ssl::verify_peer);
-    stream.set_verify_callback([problem = std::move(problem), host, check = ssl::host_name_verification(host)](
-                                   bool preverified, ssl::verify_context& context) {
+    stream.set_verify_callback([problem = std::move(problem), host](bool preverified, ssl::verify_context& context) {
         if (!preverified) {
-            X509_STORE_CTX* store = context.native_handle();
-            problem(X509_verify_cert_error_string(X509_STORE_CTX_get_error(store)));
-            return false;
+            int error = X509_STORE_CTX_get_error(context.native_handle());
+            bool wrongHost = error == X509_V_ERR_HOSTNAME_MISMATCH || error == X509_V_ERR_IP_ADDRESS_MISMATCH;
+            problem(wrongHost ? "the certificate is not for " + host : X509_verify_cert_error_string(error));
         }
-        if (!check(preverified, context)) {
-            problem("the certificate is not for " + host);
-            return false;
-        }
-        return true;
+        return preverified;
     });
     return std::nullopt;
 }

@@ -21,7 +21,7 @@ namespace TlsClientContext {
 boost::asio::ssl::context Make(std::string_view user);
 
 // Readies a stream for its handshake with `host`: sends the name (SNI) unless it is an IP address, and refuses a
-// certificate whose chain fails or that is not for `host`. `problem` hears, on the stream's thread, why a
+// certificate whose chain fails or whose subjectAltName does not name `host` (the subject is never read). `problem` hears, on the stream's thread, why a
 // certificate was refused; it must stay callable as long as the stream lives. Returns the reason when the stream
 // cannot be readied.
 std::optional<std::string> Prepare(boost::beast::ssl_stream<boost::beast::tcp_stream>& stream, const std::string& host,

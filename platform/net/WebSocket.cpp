@@ -4,11 +4,13 @@
 #include "platform/net/ConnectionErrorText.h"
 #include "platform/net/HeaderText.h"
 #include "platform/net/HttpProxyTunnel.h"
+#include "platform/net/RunCatching.h"
 #include "platform/net/TlsClientContext.h"
 #include "platform/net/WebSocketEventGate.h"
 #include "platform/net/WebSocketUrl.h"
 #include "platform/text/Utf8.h"
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -21,12 +23,72 @@
 
 #include <atomic>
 #include <deque>
-#include <exception>
+#include <latch>
+#include <mutex>
 #include <optional>
 #include <type_traits>
 #include <utility>
 
 namespace net {
+
+// What a connection has handed out and its owner still holds, against the bound. Shared by the connection and
+// the credits of its messages, so that a credit let go after its connection is gone does no harm.
+struct ReceiveWindow {
+    explicit ReceiveWindow(std::size_t maxHeld) : bound(maxHeld) {}
+
+    // Network thread: counts a message in and hands out its credit.
+    ReceiveCredit Take(const std::shared_ptr<ReceiveWindow>& self, std::size_t bytes) {
+        {
+            std::lock_guard lock(mutex);
+            held += bytes;
+        }
+        return ReceiveCredit(std::make_shared<const ReceiveCredit::Hold>(self, bytes));
+    }
+
+    // Network thread: whether the next message may be read; when not, the credit that brings the held bytes
+    // below the bound again calls `resume`.
+    bool MayRead() {
+        std::lock_guard lock(mutex);
+        paused = held >= bound;
+        return !paused;
+    }
+
+    // Any thread.
+    void Give(std::size_t bytes) {
+        bool wake = false;
+        {
+            std::lock_guard lock(mutex);
+            held -= bytes;
+            wake = paused && held < bound;
+            paused = paused && !wake;
+        }
+        if (wake && resume)
+            resume();
+    }
+
+    const std::size_t bound;
+    std::function<void()> resume; // set before the connection starts; hands the resumption to the network thread
+
+private:
+    std::mutex mutex;
+    std::size_t held = 0;
+    bool paused = false;
+};
+
+struct ReceiveCredit::Hold {
+    Hold(std::shared_ptr<ReceiveWindow> owner, std::size_t size) : window(std::move(owner)), bytes(size) {}
+    ~Hold() { window->Give(bytes); }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+    std::shared_ptr<ReceiveWindow> window;
+    std::size_t bytes;
+};
+
+std::size_t ReceiveCredit::Bytes() const {
+    return hold_ ? hold_->bytes : 0;
+}
+
 namespace {
 
 namespace asio = boost::asio;
@@ -42,6 +104,9 @@ constexpr auto kHandshakeTimeout = std::chrono::seconds(30);
 // A close frame has room for a 2-byte code and 123 bytes of reason.
 constexpr size_t kMaxCloseReason = 123;
 constexpr uint16_t kNoStatusReceived = 1005;
+// What a received message costs its owner beyond its bytes (the queued call, the message object, the allocations):
+// tiny messages count for their memory, not only for their payload.
+constexpr std::size_t kMessageAllowance = 256;
 
 struct Outgoing {
     std::vector<uint8_t> payload;
@@ -65,10 +130,10 @@ struct Shared {
                 e.onOpen();
         });
     }
-    void Binary(std::vector<uint8_t> frame) {
+    void Binary(std::vector<uint8_t> frame, ReceiveCredit credit) {
         gate.Deliver([&](WebSocketEvents& e) {
             if (e.onBinary)
-                e.onBinary(std::move(frame));
+                e.onBinary(std::move(frame), std::move(credit));
         });
     }
     void Text(std::string text) {
@@ -113,6 +178,8 @@ public:
     virtual void Start() = 0;
     virtual void Send(Outgoing message) = 0;
     virtual void Close(uint16_t code, std::string reason) = 0;
+    // Credits came back after reading paused at the bound.
+    virtual void ResumeReading() {}
 };
 
 // An address that cannot be connected to: the attempt ends with its reason.
@@ -151,8 +218,10 @@ template <class Stream> class Session final : public Connection {
     static constexpr bool kTls = std::is_same_v<Stream, TlsStream>;
 
 public:
-    Session(asio::io_context& ioc, Shared& shared, WebSocketUrl url, WebSocketOptions options)
-        : ioc_(ioc), shared_(shared), url_(std::move(url)), options_(std::move(options)), resolver_(ioc) {
+    Session(asio::io_context& ioc, Shared& shared, std::shared_ptr<ReceiveWindow> window, WebSocketUrl url,
+            WebSocketOptions options)
+        : ioc_(ioc), shared_(shared), window_(std::move(window)), url_(std::move(url)), options_(std::move(options)),
+          resolver_(ioc) {
         userAgent_ = HeaderSafe(options_.userAgent.empty() ? HttpSettings::UserAgent() : options_.userAgent);
     }
 
@@ -196,6 +265,15 @@ public:
         // While a write is in flight the queue drains first and OnWrite closes.
         if (!writing_)
             DoClose();
+    }
+
+    void ResumeReading() override {
+        if (shared_.ended || !readPaused_)
+            return;
+        readPaused_ = false;
+        resting_.reset();
+        ws_->set_option(timeouts_);
+        DoRead();
     }
 
 private:
@@ -302,17 +380,22 @@ private:
     // The WebSocket upgrade; from here the stream's own timers (handshake, idle, pings) take over from TCP's.
     void Upgrade() {
         Tcp().expires_never();
-        websocket::stream_base::timeout timeouts{};
-        timeouts.handshake_timeout = kHandshakeTimeout;
+        timeouts_.handshake_timeout = kHandshakeTimeout;
         bool idle = options_.idleTimeout.count() > 0;
-        timeouts.idle_timeout = idle
-                                    ? std::chrono::duration_cast<websocket::stream_base::duration>(options_.idleTimeout)
-                                    : websocket::stream_base::none();
-        timeouts.keep_alive_pings = idle && options_.keepAlivePings;
-        ws_->set_option(timeouts);
+        timeouts_.idle_timeout =
+            idle ? std::chrono::duration_cast<websocket::stream_base::duration>(options_.idleTimeout)
+                 : websocket::stream_base::none();
+        timeouts_.keep_alive_pings = idle && options_.keepAlivePings;
+        ws_->set_option(timeouts_);
         ws_->read_message_max(options_.maxMessageSize);
         ws_->set_option(websocket::stream_base::decorator(
             [agent = userAgent_](websocket::request_type& request) { request.set(http::field::user_agent, agent); }));
+        // The end is the peer's close frame, not the TCP close after it: a server that keeps TCP open would
+        // otherwise hold the reading step until a timer breaks the socket and the close code is lost.
+        ws_->control_callback([this](websocket::frame_type kind, beast::string_view) {
+            if (kind == websocket::frame_type::close)
+                EndWithPeerReason();
+        });
         ws_->async_handshake(upgradeAnswer_, url_.HostHeader(), url_.target, [this](error_code ec) { OnUpgrade(ec); });
     }
 
@@ -349,9 +432,23 @@ private:
         if (ws_->got_text())
             shared_.Text(std::string(begin, data.size()));
         else
-            shared_.Binary(std::vector<uint8_t>(begin, begin + data.size()));
+            shared_.Binary(std::vector<uint8_t>(begin, begin + data.size()),
+                           window_->Take(window_, data.size() + kMessageAllowance));
         readBuffer_.consume(readBuffer_.size());
-        DoRead();
+        if (window_->MayRead())
+            return DoRead();
+        PauseReading();
+    }
+
+    // The owner holds as much as it may: the next read waits for its credits. Our own silence is no sign of the
+    // server's, so the idle timeout rests meanwhile (a timer already set finds it off and lets go).
+    void PauseReading() {
+        readPaused_ = true;
+        resting_.emplace(ioc_.get_executor()); // with nothing in flight the network thread would end
+        websocket::stream_base::timeout resting = timeouts_;
+        resting.idle_timeout = websocket::stream_base::none();
+        resting.keep_alive_pings = false;
+        ws_->set_option(resting);
     }
 
     void OnReadFailed(const error_code& ec) {
@@ -368,6 +465,10 @@ private:
             Abort();
             return shared_.EndWithError("a message was larger than " + std::to_string(options_.maxMessageSize) +
                                         " bytes");
+        }
+        if (ec == websocket::condition::protocol_violation) {
+            Abort();
+            return shared_.EndWithError("the server broke the WebSocket protocol: " + ConnectionErrorText(ec));
         }
         Fail("connection lost", ec);
     }
@@ -417,6 +518,7 @@ private:
 
     asio::io_context& ioc_;
     Shared& shared_;
+    std::shared_ptr<ReceiveWindow> window_;
     WebSocketUrl url_;
     WebSocketOptions options_;
     std::string userAgent_;
@@ -428,7 +530,10 @@ private:
     HttpProxyTunnel tunnel_;
     websocket::response_type upgradeAnswer_;
 
+    websocket::stream_base::timeout timeouts_{};
     beast::flat_buffer readBuffer_;
+    bool readPaused_ = false;
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> resting_;
     std::deque<Outgoing> queue_;
     bool writing_ = false;
     bool closeRequested_ = false;
@@ -437,15 +542,16 @@ private:
     std::string closeReason_;
 };
 
-std::unique_ptr<Connection> MakeConnection(asio::io_context& ioc, Shared& shared, const std::string& url,
+std::unique_ptr<Connection> MakeConnection(asio::io_context& ioc, Shared& shared,
+                                           const std::shared_ptr<ReceiveWindow>& window, const std::string& url,
                                            WebSocketOptions options) {
     std::string problem;
     auto parsed = WebSocketUrl::Parse(url, &problem);
     if (!parsed)
         return std::make_unique<RefusedConnection>(shared, problem);
     if (parsed->tls)
-        return std::make_unique<Session<TlsStream>>(ioc, shared, std::move(*parsed), std::move(options));
-    return std::make_unique<Session<PlainStream>>(ioc, shared, std::move(*parsed), std::move(options));
+        return std::make_unique<Session<TlsStream>>(ioc, shared, window, std::move(*parsed), std::move(options));
+    return std::make_unique<Session<PlainStream>>(ioc, shared, window, std::move(*parsed), std::move(options));
 }
 
 } // namespace
@@ -454,19 +560,13 @@ std::unique_ptr<Connection> MakeConnection(asio::io_context& ioc, Shared& shared
 // so that it goes last, after the connection whose sockets use it.
 struct WebSocket::Impl {
     Impl(const std::string& url, WebSocketOptions options, WebSocketEvents events)
-        : ioc(1), shared(std::move(events)), connection(MakeConnection(ioc, shared, url, std::move(options))) {}
+        : ioc(1), shared(std::move(events)), window(std::make_shared<ReceiveWindow>(options.maxHeldBytes)),
+          connection(MakeConnection(ioc, shared, window, url, std::move(options))) {}
 
     // The network thread: runs the connection's steps until it ends or is abandoned, then closes its sockets.
     void Run() {
-        for (;;) {
-            try {
-                ioc.run();
-                break;
-            } catch (const std::exception& e) {
-                engine::Log::Exception("WebSocket network thread", e.what());
-                shared.EndWithError(std::string("internal error: ") + e.what());
-            }
-        }
+        RunCatching(ioc, "WebSocket network thread",
+                    [this](const std::string& what) { shared.EndWithError("internal error: " + what); });
         connection.reset();
     }
 
@@ -474,12 +574,20 @@ struct WebSocket::Impl {
 
     asio::io_context ioc;
     Shared shared;
+    std::shared_ptr<ReceiveWindow> window;
     std::unique_ptr<Connection> connection;
     std::atomic<bool> started{false};
 };
 
 WebSocket::WebSocket(std::string url, WebSocketOptions options, WebSocketEvents events)
-    : impl_(std::make_shared<Impl>(url, std::move(options), std::move(events))) {}
+    : impl_(std::make_shared<Impl>(url, std::move(options), std::move(events))) {
+    // A credit may come back on any thread, even after this object is gone: the resumption goes to the network
+    // thread, if the connection still has one.
+    impl_->window->resume = [weak = std::weak_ptr<Impl>(impl_)] {
+        if (auto impl = weak.lock())
+            impl->Post([raw = impl.get()] { raw->connection->ResumeReading(); });
+    };
+}
 
 WebSocket::~WebSocket() {
     impl_->shared.gate.Shut();
@@ -498,7 +606,14 @@ void WebSocket::Open() {
     if (impl_->started.exchange(true))
         return;
     impl_->Post([impl = impl_.get()] { impl->connection->Start(); });
-    thread_ = std::thread([impl = impl_] { impl->Run(); });
+    // The thread waits until thread_ holds it: its first event may destroy this object, and the destructor reads
+    // thread_. Nothing of this object is touched after the release.
+    auto assigned = std::make_shared<std::latch>(1);
+    thread_ = std::thread([impl = impl_, assigned] {
+        assigned->wait();
+        impl->Run();
+    });
+    assigned->count_down();
 }
 
 void WebSocket::Send(std::vector<uint8_t> frame) {

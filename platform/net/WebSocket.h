@@ -21,6 +21,26 @@ struct WebSocketOptions {
     bool keepAlivePings = true;                  // ping when quiet, so a live but idle server keeps the line open
     std::optional<ProxySettings> proxy;          // HTTP CONNECT proxy
     std::size_t maxMessageSize = 1 << 20;        // a larger incoming message fails the connection
+    // Received bytes whose credits the owner may hold before the connection stops reading; TCP then holds the
+    // server back until credits come back, so nothing is lost and memory stays bounded.
+    std::size_t maxHeldBytes = std::size_t{32} << 20;
+};
+
+struct ReceiveWindow;
+
+// A received message's share of its connection's WebSocketOptions::maxHeldBytes: the message's size plus a fixed
+// allowance for the owner's bookkeeping of it. Its bytes come back when the last copy is destroyed, on any
+// thread; an owner that queues the message for later keeps a copy with it. A credit may outlive its WebSocket.
+class ReceiveCredit {
+public:
+    ReceiveCredit() = default;
+    std::size_t Bytes() const;
+
+private:
+    friend struct ReceiveWindow;
+    struct Hold;
+    explicit ReceiveCredit(std::shared_ptr<const Hold> hold) : hold_(std::move(hold)) {}
+    std::shared_ptr<const Hold> hold_;
 };
 
 // All called on the connection's network thread. After onOpen exactly one of onClosed / onError ends the
@@ -29,12 +49,13 @@ struct WebSocketEvents {
     std::function<void()> onOpen;
     std::function<void(uint16_t code, std::string reason)> onClosed;
     std::function<void(std::string message)> onError;
-    std::function<void(std::vector<uint8_t> frame)> onBinary;
+    std::function<void(std::vector<uint8_t> frame, ReceiveCredit credit)> onBinary;
     std::function<void(std::string text)> onText;
 };
 
 // One WebSocket connection attempt (ws:// or wss://) with its own network thread. A new connect needs a new
-// object. wss verifies the server's certificate chain (system store plus TlsTrust) and its host name.
+// object. wss verifies the server's certificate chain (system store plus TlsTrust) and its host name. Reading
+// rests while the owner holds more than maxHeldBytes of received messages (see ReceiveCredit).
 class WebSocket {
 public:
     WebSocket(std::string url, WebSocketOptions options, WebSocketEvents events);

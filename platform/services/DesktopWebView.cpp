@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -15,11 +16,19 @@ namespace services {
 namespace {
 
 // Starts `program address` and reaps it on a thread of its own, so an opener that waits for the browser never
-// holds the game. False when it cannot be started.
+// holds the game. The child keeps only standard input, output and error: a browser it starts may live long, and
+// must not hold the game's socket (Asio's are not closed on exec) or any other file of ours open meanwhile.
+// False when it cannot be started.
 bool Launch(const std::string& program, const std::string& address) {
     std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(address.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    int error = posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     pid_t pid = 0;
-    int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+    if (error == 0) {
+        error = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    }
+    posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         engine::Log::Error("WebView: cannot start " + program + " to open the page: " + std::strerror(error));
         return false;

@@ -7,7 +7,8 @@
 namespace services {
 
 // A desktop has no page frame inside the game: a page that is shown hands its address to the desktop's browser
-// once (through `xdg-open`, started directly with the address as its one argument, never through a shell).
+// once (through `xdg-open`, started directly with the address as its one argument, never through a shell, and
+// with no descriptor of ours but the standard three).
 // When the opener cannot be started, the error is logged and Show reports failure.
 class DesktopWebView : public WebView {
 public:

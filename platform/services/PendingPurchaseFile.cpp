@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -81,6 +82,15 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
+bool SyncFolder(const std::string& folder) {
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    bool synced = fsync(fd) == 0;
+    return close(fd) == 0 && synced;
+}
+
 } // namespace
 
 std::vector<PurchaseReceipt> PendingPurchaseFile::Load() {
@@ -90,10 +100,15 @@ std::vector<PurchaseReceipt> PendingPurchaseFile::Load() {
         return purchases;
     }
     std::string line;
-    // A file of another format is not read at all; a bad line costs only that line.
-    bool known = std::getline(in, line) && line == kHeader;
-    bool damaged = !known;
-    while (known && std::getline(in, line)) {
+    // A file of another format (a newer client's, say) is not read at all, and moves aside whole: the next save
+    // must not write over it. A bad line costs only that line; the file as it was is copied aside.
+    if (!std::getline(in, line) || line != kHeader) {
+        in.close();
+        KeepAside(".unknown", false, "is of a format this client does not know; nothing was read from it");
+        return purchases;
+    }
+    bool damaged = false;
+    while (std::getline(in, line)) {
         auto fields = SplitLine(line);
         if (!fields || fields->size() != 4 || (*fields)[0].empty() || (*fields)[1].empty()) {
             damaged = true;
@@ -104,19 +119,35 @@ std::vector<PurchaseReceipt> PendingPurchaseFile::Load() {
         purchases.push_back(std::move(purchase));
     }
     if (damaged) {
-        engine::Log::Warning("StorePurchases: " + path_ + " is damaged; kept as " + path_ + ".damaged, read " +
-                             std::to_string(purchases.size()) + " purchases from it");
-        KeepDamaged();
+        KeepAside(".damaged", true, "is damaged; read " + std::to_string(purchases.size()) + " purchases from it");
     }
     return purchases;
 }
 
-void PendingPurchaseFile::KeepDamaged() {
-    std::error_code error;
-    std::filesystem::copy_file(path_, path_ + ".damaged", std::filesystem::copy_options::overwrite_existing, error);
-    if (error) {
-        engine::Log::Error("StorePurchases: cannot keep the damaged " + path_ + ": " + error.message());
+void PendingPurchaseFile::KeepAside(const std::string& suffix, bool copy, const std::string& why) {
+    // The first free name: a file kept aside earlier is never written over.
+    for (int n = 1; n <= kMaxKeptAside; ++n) {
+        std::string aside = path_ + suffix + (n == 1 ? "" : "." + std::to_string(n));
+        bool kept = false;
+        if (copy) {
+            std::error_code error;
+            kept = std::filesystem::copy_file(path_, aside, std::filesystem::copy_options::none, error);
+        } else {
+            // A link under the new name, then the old name goes: a move that never replaces a file.
+            kept = link(path_.c_str(), aside.c_str()) == 0 && unlink(path_.c_str()) == 0;
+        }
+        if (kept) {
+            engine::Log::Warning("StorePurchases: " + path_ + " " + why + "; kept as " + aside);
+            return;
+        }
+        if (!std::filesystem::exists(aside)) {
+            break;
+        }
     }
+    engine::Log::Error("StorePurchases: " + path_ + " " + why +
+                       ", and it cannot be kept aside; it is not written "
+                       "over in this run");
+    mayWrite_ = false;
 }
 
 bool PendingPurchaseFile::Save(const std::vector<PurchaseReceipt>& purchases) {
@@ -127,6 +158,12 @@ bool PendingPurchaseFile::Save(const std::vector<PurchaseReceipt>& purchases) {
              << Escape(purchase.receiptData) << '\t' << Escape(purchase.signature) << '\n';
     }
 
+    if (!mayWrite_) {
+        engine::Log::Error("StorePurchases: the pending purchases are not saved over " + path_ +
+                           ", which could not "
+                           "be kept aside");
+        return false;
+    }
     std::filesystem::path target(path_);
     std::error_code error;
     if (target.has_parent_path()) {
@@ -144,6 +181,10 @@ bool PendingPurchaseFile::Save(const std::vector<PurchaseReceipt>& purchases) {
         engine::Log::Error("StorePurchases: cannot save the pending purchases to " + path_);
         std::remove(temp.c_str());
         return false;
+    }
+    // The rename lives in the folder: until the folder is on disk too, a crash may bring back the old list.
+    if (!SyncFolder(target.has_parent_path() ? target.parent_path().string() : ".")) {
+        engine::Log::Warning("StorePurchases: the folder of " + path_ + " could not be flushed to disk");
     }
     return true;
 }

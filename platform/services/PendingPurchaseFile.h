@@ -10,8 +10,11 @@ namespace services {
 // The pending purchases of the local test store in a small text file: a first line naming the format, then one
 // purchase a line, its product id, transaction id, receipt data and signature separated by tabs (backslash,
 // tab, line feed and carriage return written as \\, \t, \n and \r). A save writes a temporary file beside it,
-// flushes it to disk and renames it over the old one, so a crash leaves either the old list or the new one.
-// A file that cannot be read fully is kept as "<file>.damaged" before anything is written over it.
+// flushes it to disk, renames it over the old one and flushes the folder, so a crash leaves either the old list
+// or the new one. A file with damaged lines is copied to "<file>.damaged" before anything is written over it; a
+// file of another format moves whole to "<file>.unknown" and is not read. Neither replaces a file kept aside
+// earlier (the next one is "<file>.damaged.2" and so on); when a file cannot be kept aside, no save of the run
+// writes over it.
 class PendingPurchaseFile {
 public:
     explicit PendingPurchaseFile(std::string path) : path_(std::move(path)) {}
@@ -25,9 +28,13 @@ public:
     static constexpr const char* kHeader = "casino-test-store-pending 1";
 
 private:
-    void KeepDamaged();
+    // Keeps the file under the first free name of `suffix`, copied or moved; says `why` in the log.
+    void KeepAside(const std::string& suffix, bool copy, const std::string& why);
+
+    static constexpr int kMaxKeptAside = 100;
 
     std::string path_;
+    bool mayWrite_ = true; // false once a file that could not be kept aside stands at the path
 };
 
 } // namespace services

@@ -161,9 +161,27 @@ struct SecretServiceCredentialStore::Glib {
         return found;
     }
 
+    // Asks the service itself for an answer, starting it where the bus can: a service that is only activatable
+    // may never come up, or come up and never answer.
+    bool SecretServiceAnswers(GDBusConnection* bus, gint64 deadline) {
+        Call call;
+        Run(call, deadline, [&](GCancellable* cancellable, GAsyncReadyCallback ready, gpointer data) {
+            g_dbus_connection_call(bus, kSecretServiceName, "/org/freedesktop/secrets", "org.freedesktop.DBus.Peer",
+                                   "Ping", nullptr, nullptr, G_DBUS_CALL_FLAGS_NONE, Remaining(deadline), cancellable,
+                                   ready, data);
+        });
+        GError* error = nullptr;
+        GVariant* reply = g_dbus_connection_call_finish(bus, call.result, &error);
+        if (reply == nullptr) {
+            engine::Log::Debug("Credential store: the Secret Service's answer: " + TakeErrorMessage(error));
+            return false;
+        }
+        g_variant_unref(reply);
+        return true;
+    }
+
     // A connection of our own, not GLib's shared one, so a probe leaves no process-wide state behind.
-    bool Probe(gint64 deadline, std::string& whyNot) {
-        std::string address = SessionBusAddress();
+    bool Probe(const std::string& address, gint64 deadline, std::string& whyNot) {
         if (address.empty()) {
             whyNot = "no session bus";
             return false;
@@ -184,6 +202,9 @@ struct SecretServiceCredentialStore::Glib {
         bool found = SecretServiceOnBus(bus, deadline);
         if (!found) {
             whyNot = "no Secret Service on the session bus";
+        } else if (!SecretServiceAnswers(bus, deadline)) {
+            found = false;
+            whyNot = "the Secret Service does not answer";
         }
         Call close;
         Run(close, deadline, [&](GCancellable* cancellable, GAsyncReadyCallback ready, gpointer data) {
@@ -214,13 +235,21 @@ struct SecretServiceCredentialStore::Glib {
 };
 
 SecretServiceCredentialStore::SecretServiceCredentialStore()
-    : SecretServiceCredentialStore(std::chrono::milliseconds(1000), std::chrono::milliseconds(10000)) {}
+    : SecretServiceCredentialStore(std::chrono::milliseconds(1500), std::chrono::milliseconds(10000)) {}
 
 SecretServiceCredentialStore::SecretServiceCredentialStore(std::chrono::milliseconds probeTimeout,
                                                            std::chrono::milliseconds operationTimeout)
-    : glib_(std::make_unique<Glib>()), probeTimeout_(probeTimeout), operationTimeout_(operationTimeout) {}
+    : glib_(std::make_unique<Glib>()), probeTimeout_(probeTimeout), operationTimeout_(operationTimeout),
+      thread_([this, address = SessionBusAddress()] { Run(address); }) {}
 
-SecretServiceCredentialStore::~SecretServiceCredentialStore() = default;
+SecretServiceCredentialStore::~SecretServiceCredentialStore() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}
 
 namespace {
 
@@ -228,76 +257,166 @@ gint64 DeadlineAfter(std::chrono::milliseconds timeout) {
     return g_get_monotonic_time() + static_cast<gint64>(timeout.count()) * 1000;
 }
 
-std::string Outcome(const Call& call, GError*& error) {
-    std::string message = TakeErrorMessage(error);
-    return call.timedOut ? "the Secret Service did not answer in time" : message;
-}
-
 } // namespace
 
-bool SecretServiceCredentialStore::Reachable() {
-    std::lock_guard lock(mutex_);
-    return ReachableLocked();
-}
-
-bool SecretServiceCredentialStore::ReachableLocked() {
-    std::string whyNot;
-    if (glib_->Probe(DeadlineAfter(probeTimeout_), whyNot)) {
-        return true;
+// The store's thread: the probe, then the steps the callers hand over, one at a time, until the store goes.
+void SecretServiceCredentialStore::Run(std::string busAddress) {
+    Probe(busAddress);
+    for (;;) {
+        std::function<void()> step;
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return stopping_ || !steps_.empty(); });
+            if (steps_.empty()) {
+                return;
+            }
+            step = std::move(steps_.front());
+            steps_.pop_front();
+        }
+        step();
     }
-    engine::Log::Warning("Credential store unavailable (" + whyNot + "); secrets are not kept");
-    return false;
 }
 
-bool SecretServiceCredentialStore::ReadyFor(std::string_view key, long long deadline) {
+void SecretServiceCredentialStore::Probe(const std::string& busAddress) {
+    gint64 deadline = DeadlineAfter(probeTimeout_);
+    std::string whyNot;
+    bool found = glib_->Probe(busAddress, deadline, whyNot);
+    if (found && !glib_->KeepAliveOnBusLoss(deadline)) {
+        found = false;
+        whyNot = "GLib's session bus is not usable";
+    }
+    if (!found) {
+        engine::Log::Warning("Credential store unavailable (" + whyNot + "); secrets are not kept in this run");
+    }
+    {
+        std::lock_guard lock(mutex_);
+        state_ = found ? Availability::Available : Availability::Unavailable;
+    }
+    changed_.notify_all();
+}
+
+SecretServiceCredentialStore::Availability SecretServiceCredentialStore::State() const {
+    std::lock_guard lock(mutex_);
+    return state_;
+}
+
+bool SecretServiceCredentialStore::Reachable() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return state_ != Availability::Probing; });
+    return state_ == Availability::Available;
+}
+
+bool SecretServiceCredentialStore::Usable(std::string_view key) const {
     if (!IsAttributeText(key)) {
         engine::Log::Error("Credential store: a key must be non-empty UTF-8 text");
         return false;
     }
-    return ReachableLocked() && glib_->KeepAliveOnBusLoss(deadline);
+    Availability state = State();
+    if (state == Availability::Probing) {
+        engine::Log::Debug("Credential store: no Secret Service has answered yet; nothing is kept");
+    }
+    return state == Availability::Available;
+}
+
+template <class Result>
+Result SecretServiceCredentialStore::OnStoreThread(std::function<Result()> step, Result failed) {
+    auto outcome = std::make_shared<std::optional<Result>>();
+    std::unique_lock lock(mutex_);
+    steps_.push_back([this, outcome, step = std::move(step)] {
+        Result result = step();
+        {
+            std::lock_guard done(mutex_);
+            *outcome = std::move(result);
+        }
+        changed_.notify_all();
+    });
+    changed_.notify_all();
+    // The step's own deadline ends it; a store that goes away drops it.
+    changed_.wait(lock, [&] { return outcome->has_value() || stopping_; });
+    return outcome->has_value() ? std::move(**outcome) : failed;
+}
+
+namespace {
+
+// Whether a step was done; a failure other than its deadline is logged here, `what` naming the step ("store").
+bool Done(const Call& call, GError*& error, const char* what) {
+    if (call.timedOut) {
+        g_clear_error(&error);
+        return false;
+    }
+    if (error != nullptr) {
+        engine::Log::Warning(std::string("Credential store: cannot ") + what + " a secret: " + TakeErrorMessage(error));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// A step that ran into its deadline leaves the service counted as gone for the rest of the run, so no later call
+// waits for it again.
+bool SecretServiceCredentialStore::Settled(bool timedOut, bool done) {
+    if (timedOut) {
+        engine::Log::Warning("Credential store: the Secret Service did not answer in time; secrets are not kept for "
+                             "the rest of this run");
+        std::lock_guard lock(mutex_);
+        state_ = Availability::Unavailable;
+    }
+    return done;
 }
 
 bool SecretServiceCredentialStore::Set(std::string_view key, std::string_view secret) {
-    std::lock_guard lock(mutex_);
-    gint64 deadline = DeadlineAfter(operationTimeout_);
-    if (!ReadyFor(key, deadline)) {
+    if (!Usable(key)) {
         return false;
     }
-    std::string keyText(key);
-    std::string label = "Casino client: " + keyText;
+    return OnStoreThread<bool>([this, k = std::string(key), s = std::string(secret)] { return StoreNow(k, s); }, false);
+}
+
+std::optional<std::string> SecretServiceCredentialStore::Get(std::string_view key) {
+    if (!Usable(key)) {
+        return std::nullopt;
+    }
+    return OnStoreThread<std::optional<std::string>>([this, k = std::string(key)] { return LookUpNow(k); },
+                                                     std::nullopt);
+}
+
+bool SecretServiceCredentialStore::Delete(std::string_view key) {
+    if (!Usable(key)) {
+        return false;
+    }
+    return OnStoreThread<bool>([this, k = std::string(key)] { return RemoveNow(k); }, false);
+}
+
+bool SecretServiceCredentialStore::StoreNow(const std::string& key, const std::string& secret) {
+    gint64 deadline = DeadlineAfter(operationTimeout_);
+    // The label is what the keyring's own window shows; the key names a role ("Pass"), never the account.
+    std::string label = "Casino client: " + key;
     // The binary form keeps every byte of the secret; the text form would stop at a NUL.
     SecretValue* value =
         secret_value_new(secret.empty() ? "" : secret.data(), static_cast<gssize>(secret.size()), "text/plain");
     Call call;
     glib_->Run(call, deadline, [&](GCancellable* cancellable, GAsyncReadyCallback ready, gpointer data) {
         secret_password_store_binary(CredentialSchema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value, cancellable,
-                                     ready, data, "key", keyText.c_str(), nullptr);
+                                     ready, data, "key", key.c_str(), nullptr);
     });
     secret_value_unref(value);
     GError* error = nullptr;
-    if (!secret_password_store_finish(call.result, &error)) {
-        engine::Log::Warning("Credential store: cannot store \"" + keyText + "\": " + Outcome(call, error));
-        return false;
-    }
-    return true;
+    secret_password_store_finish(call.result, &error);
+    return Settled(call.timedOut, Done(call, error, "store"));
 }
 
-std::optional<std::string> SecretServiceCredentialStore::Get(std::string_view key) {
-    std::lock_guard lock(mutex_);
+std::optional<std::string> SecretServiceCredentialStore::LookUpNow(const std::string& key) {
     gint64 deadline = DeadlineAfter(operationTimeout_);
-    if (!ReadyFor(key, deadline)) {
-        return std::nullopt;
-    }
-    std::string keyText(key);
     Call call;
     glib_->Run(call, deadline, [&](GCancellable* cancellable, GAsyncReadyCallback ready, gpointer data) {
-        secret_password_lookup(CredentialSchema(), cancellable, ready, data, "key", keyText.c_str(), nullptr);
+        secret_password_lookup(CredentialSchema(), cancellable, ready, data, "key", key.c_str(), nullptr);
     });
     GError* error = nullptr;
     SecretValue* value = secret_password_lookup_binary_finish(call.result, &error);
-    if (value == nullptr) {
-        if (error != nullptr || call.timedOut) {
-            engine::Log::Warning("Credential store: cannot read \"" + keyText + "\": " + Outcome(call, error));
+    bool done = Settled(call.timedOut, Done(call, error, "read"));
+    if (!done || value == nullptr) {
+        if (value != nullptr) {
+            secret_value_unref(value);
         }
         return std::nullopt;
     }
@@ -308,24 +427,15 @@ std::optional<std::string> SecretServiceCredentialStore::Get(std::string_view ke
     return secret;
 }
 
-bool SecretServiceCredentialStore::Delete(std::string_view key) {
-    std::lock_guard lock(mutex_);
+bool SecretServiceCredentialStore::RemoveNow(const std::string& key) {
     gint64 deadline = DeadlineAfter(operationTimeout_);
-    if (!ReadyFor(key, deadline)) {
-        return false;
-    }
-    std::string keyText(key);
     Call call;
     glib_->Run(call, deadline, [&](GCancellable* cancellable, GAsyncReadyCallback ready, gpointer data) {
-        secret_password_clear(CredentialSchema(), cancellable, ready, data, "key", keyText.c_str(), nullptr);
+        secret_password_clear(CredentialSchema(), cancellable, ready, data, "key", key.c_str(), nullptr);
     });
     GError* error = nullptr;
     secret_password_clear_finish(call.result, &error);
-    if (error != nullptr || call.timedOut) {
-        engine::Log::Warning("Credential store: cannot remove \"" + keyText + "\": " + Outcome(call, error));
-        return false;
-    }
-    return true;
+    return Settled(call.timedOut, Done(call, error, "remove"));
 }
 
 } // namespace store

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -90,7 +91,61 @@ std::string ColumnBytes(sqlite3_stmt* stmt, int column) {
     return std::string(static_cast<const char*>(data), static_cast<size_t>(size));
 }
 
+// Another connection holds the file: a state that passes, not a fault of the file.
+bool IsLocked(int code) {
+    int primary = code & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+constexpr auto kRetryInterval = std::chrono::milliseconds(500);
+
 } // namespace
+
+// One change of the store, as it is held while the file is locked.
+struct Settings::Change {
+    enum class Op { Set, Delete, DeleteAll };
+    Op op = Op::Set;
+    std::string key;
+    Kind kind = Kind::Int;
+    sqlite3_int64 integer = 0;
+    double real = 0.0;
+    std::string bytes;
+
+    static Change Of(Op op, std::string_view key, Kind kind = Kind::Int) {
+        Change change;
+        change.op = op;
+        change.key = std::string(key);
+        change.kind = kind;
+        return change;
+    }
+    static Change Int(std::string_view key, int value) {
+        Change change = Of(Op::Set, key, Kind::Int);
+        change.integer = value;
+        return change;
+    }
+    static Change Float(std::string_view key, float value) {
+        Change change = Of(Op::Set, key, Kind::Float);
+        change.real = static_cast<double>(value);
+        return change;
+    }
+    static Change String(std::string_view key, std::string_view value) {
+        Change change = Of(Op::Set, key, Kind::String);
+        change.bytes = std::string(value);
+        return change;
+    }
+
+    int BindValue(sqlite3_stmt* stmt) const {
+        switch (kind) {
+        case Kind::Int:
+            return sqlite3_bind_int64(stmt, 3, integer);
+        case Kind::Float:
+            return sqlite3_bind_double(stmt, 3, real);
+        case Kind::String:
+            return BindBytes(stmt, 3, bytes);
+        }
+        return SQLITE_MISUSE;
+    }
+};
 
 struct Settings::Database {
     sqlite3* handle = nullptr;
@@ -117,8 +172,9 @@ struct Settings::Database {
         return true;
     }
 
-    // Opens and checks the file; on failure logs why and returns null, leaving the file as it was.
-    static std::unique_ptr<Database> Open(const std::string& path) {
+    // Opens and checks the file; on failure returns null, leaving the file as it was, and logs why unless the
+    // file is only locked (`locked` then says so).
+    static std::unique_ptr<Database> Open(const std::string& path, bool* locked = nullptr) {
         auto db = std::make_unique<Database>();
         db->inMemory = path == kMemory;
         int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
@@ -126,8 +182,9 @@ struct Settings::Database {
             LogError("cannot open " + path, db->handle);
             return nullptr;
         }
-        // Another client process on the same file waits a moment instead of failing at once.
-        sqlite3_busy_timeout(db->handle, 2000);
+        // Another client process on the same file waits a moment instead of failing at once; a longer lock is
+        // the retry thread's to wait out, not the main thread's.
+        sqlite3_busy_timeout(db->handle, 250);
         // WAL with full sync: a committed Set survives a crash of the process and of the machine. Where WAL is not
         // possible SQLite keeps its rollback journal, which gives the same guarantee.
         bool ready = sqlite3_exec(db->handle, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
@@ -136,10 +193,57 @@ struct Settings::Database {
                      db->Prepare(kSelect, db->select) && db->Prepare(kUpsert, db->upsert) &&
                      db->Prepare(kDelete, db->remove) && db->Prepare(kDeleteAll, db->removeAll);
         if (!ready) {
-            LogError("cannot use " + path, db->handle);
+            if (locked != nullptr && IsLocked(sqlite3_extended_errcode(db->handle))) {
+                *locked = true;
+            } else {
+                LogError("cannot use " + path, db->handle);
+            }
             return nullptr;
         }
         return db;
+    }
+
+    // SQLITE_OK, or the code it failed with (logged unless the file is locked).
+    int Apply(const Change& change) {
+        int code = SQLITE_OK;
+        switch (change.op) {
+        case Change::Op::Set: {
+            auto use = upsert.Begin();
+            code = BindBytes(use.get(), 1, change.key);
+            code = code == SQLITE_OK ? sqlite3_bind_int(use.get(), 2, static_cast<int>(change.kind)) : code;
+            code = code == SQLITE_OK ? change.BindValue(use.get()) : code;
+            code = code == SQLITE_OK ? sqlite3_step(use.get()) : code;
+            break;
+        }
+        case Change::Op::Delete: {
+            auto use = remove.Begin();
+            code = BindBytes(use.get(), 1, change.key);
+            code = code == SQLITE_OK ? sqlite3_step(use.get()) : code;
+            break;
+        }
+        case Change::Op::DeleteAll:
+            code = sqlite3_step(removeAll.Begin().get());
+            break;
+        }
+        code = code == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(handle);
+        if (code != SQLITE_OK && !IsLocked(code)) {
+            LogError(change.op == Change::Op::Set ? "write failed" : "delete failed", handle);
+        }
+        return code;
+    }
+
+    // Every change in one transaction, or none of them.
+    bool ApplyAll(const std::vector<Change>& changes) {
+        if (sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            return false;
+        }
+        for (const Change& change : changes) {
+            if (Apply(change) != SQLITE_OK) {
+                sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+                return false;
+            }
+        }
+        return sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     }
 
     // Looks `key` up and hands its row (kind, value) to `onRow`; false when it is absent or the read failed.
@@ -157,37 +261,118 @@ struct Settings::Database {
         }
         return false;
     }
-
-    bool Write(std::string_view key, Kind kind, const std::function<int(sqlite3_stmt*)>& bindValue) {
-        auto use = upsert.Begin();
-        bool ok = BindBytes(use.get(), 1, key) == SQLITE_OK &&
-                  sqlite3_bind_int(use.get(), 2, static_cast<int>(kind)) == SQLITE_OK &&
-                  bindValue(use.get()) == SQLITE_OK && sqlite3_step(use.get()) == SQLITE_DONE;
-        if (!ok) {
-            LogError("write failed", handle);
-        }
-        return ok;
-    }
-
-    bool Run(const Statement& statement, std::string_view key, bool bindKey) {
-        auto use = statement.Begin();
-        bool ok = (!bindKey || BindBytes(use.get(), 1, key) == SQLITE_OK) && sqlite3_step(use.get()) == SQLITE_DONE;
-        if (!ok) {
-            LogError("delete failed", handle);
-        }
-        return ok;
-    }
 };
 
 Settings::Settings(const std::string& path) : path_(path.empty() ? kMemory : path) {
-    db_ = Database::Open(path_);
-    if (!db_ && path_ != kMemory) {
+    bool locked = false;
+    db_ = Database::Open(path_, &locked);
+    if (locked) {
+        engine::Log::Warning("Settings: " + path_ +
+                             " is locked by another program; the run's changes are held "
+                             "until it is free");
+        waitingToOpen_ = true;
+        RetryInBackground();
+    } else if (!db_ && path_ != kMemory) {
         engine::Log::Error("Settings: keeping the settings in memory for this run");
         db_ = Database::Open(kMemory);
     }
 }
 
-Settings::~Settings() = default;
+Settings::~Settings() {
+    {
+        std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    wake_.notify_all();
+    if (retry_.joinable()) {
+        retry_.join();
+    }
+    if (!unsaved_.empty()) {
+        engine::Log::Error("Settings: " + std::to_string(unsaved_.size()) + " changes are lost: " + path_ +
+                           " stayed locked");
+    }
+}
+
+// Under the lock. One retry thread at a time; it ends once nothing is held, and a later lock starts another.
+void Settings::RetryInBackground() {
+    if (retrying_) {
+        return;
+    }
+    if (retry_.joinable()) {
+        retry_.join(); // it has ended; only its last step may be left
+    }
+    retrying_ = true;
+    retry_ = std::thread([this] {
+        std::unique_ptr<Database> own; // a connection of the thread's own, so none of its waits holds the lock
+        std::unique_lock lock(mutex_);
+        while (!wake_.wait_for(lock, kRetryInterval, [this] { return closing_; })) {
+            lock.unlock();
+            bool done = TrySaving(own);
+            lock.lock();
+            if (done) {
+                break;
+            }
+        }
+        retrying_ = false;
+    });
+}
+
+bool Settings::TrySaving(std::unique_ptr<Database>& own) {
+    if (!own) {
+        bool locked = false;
+        own = Database::Open(path_, &locked);
+        if (!own) {
+            return !locked; // a file that turned unusable is not waited for
+        }
+        sqlite3_busy_timeout(own->handle, 0);
+    }
+    std::lock_guard lock(mutex_);
+    if (!unsaved_.empty() && !own->ApplyAll(unsaved_)) {
+        return false;
+    }
+    size_t saved = unsaved_.size();
+    unsaved_.clear();
+    if (waitingToOpen_) {
+        sqlite3_busy_timeout(own->handle, 250);
+        db_ = std::move(own);
+        waitingToOpen_ = false;
+    }
+    engine::Log::Info("Settings: " + path_ + " is free again; " + std::to_string(saved) + " held changes saved");
+    return true;
+}
+
+const Settings::Change* Settings::HeldFor(std::string_view key) const {
+    for (auto it = unsaved_.rbegin(); it != unsaved_.rend(); ++it) {
+        if (it->op == Change::Op::DeleteAll || it->key == key) {
+            return &*it;
+        }
+    }
+    return nullptr;
+}
+
+// A change goes straight to the file, unless changes are held already (order counts) or the file is locked.
+bool Settings::Write(Change change) {
+    std::lock_guard lock(mutex_);
+    if (!unsaved_.empty() || waitingToOpen_) {
+        Hold(std::move(change));
+        return true;
+    }
+    if (!db_) {
+        return false;
+    }
+    int code = db_->Apply(change);
+    if (IsLocked(code)) {
+        engine::Log::Warning("Settings: " + path_ + " is locked by another program; changes are held until it is free");
+        Hold(std::move(change));
+        return true;
+    }
+    return code == SQLITE_OK;
+}
+
+void Settings::Hold(Change change) {
+    unsaved_.push_back(std::move(change));
+    RetryInBackground();
+}
 
 namespace {
 
@@ -269,11 +454,24 @@ Settings& Settings::Instance() {
 }
 
 bool Settings::InMemory() const {
-    return !db_ || db_->inMemory;
+    std::lock_guard lock(mutex_);
+    return !waitingToOpen_ && (!db_ || db_->inMemory);
+}
+
+size_t Settings::UnsavedChanges() const {
+    std::lock_guard lock(mutex_);
+    return unsaved_.size();
 }
 
 int Settings::GetInt(std::string_view key, int defaultValue) const {
+    std::lock_guard lock(mutex_);
     int result = defaultValue;
+    if (const Change* held = HeldFor(key)) {
+        bool fits =
+            held->integer >= std::numeric_limits<int>::min() && held->integer <= std::numeric_limits<int>::max();
+        return held->op == Change::Op::Set && held->kind == Kind::Int && fits ? static_cast<int>(held->integer)
+                                                                              : defaultValue;
+    }
     if (db_) {
         db_->Lookup(key, [&](sqlite3_stmt* row) {
             sqlite3_int64 value = sqlite3_column_int64(row, 1);
@@ -287,7 +485,11 @@ int Settings::GetInt(std::string_view key, int defaultValue) const {
 }
 
 float Settings::GetFloat(std::string_view key, float defaultValue) const {
+    std::lock_guard lock(mutex_);
     float result = defaultValue;
+    if (const Change* held = HeldFor(key)) {
+        return held->op == Change::Op::Set && held->kind == Kind::Float ? static_cast<float>(held->real) : defaultValue;
+    }
     if (db_) {
         db_->Lookup(key, [&](sqlite3_stmt* row) {
             if (KindOf(row) != Kind::Float) {
@@ -302,7 +504,11 @@ float Settings::GetFloat(std::string_view key, float defaultValue) const {
 }
 
 std::string Settings::GetString(std::string_view key, std::string_view defaultValue) const {
+    std::lock_guard lock(mutex_);
     std::string result(defaultValue);
+    if (const Change* held = HeldFor(key)) {
+        return held->op == Change::Op::Set && held->kind == Kind::String ? held->bytes : result;
+    }
     if (db_) {
         db_->Lookup(key, [&](sqlite3_stmt* row) {
             if (KindOf(row) == Kind::String) {
@@ -314,29 +520,31 @@ std::string Settings::GetString(std::string_view key, std::string_view defaultVa
 }
 
 bool Settings::SetInt(std::string_view key, int value) {
-    return db_ && db_->Write(key, Kind::Int, [&](sqlite3_stmt* stmt) { return sqlite3_bind_int(stmt, 3, value); });
+    return Write(Change::Int(key, value));
 }
 
 bool Settings::SetFloat(std::string_view key, float value) {
-    return db_ && db_->Write(key, Kind::Float, [&](sqlite3_stmt* stmt) {
-        return sqlite3_bind_double(stmt, 3, static_cast<double>(value));
-    });
+    return Write(Change::Float(key, value));
 }
 
 bool Settings::SetString(std::string_view key, std::string_view value) {
-    return db_ && db_->Write(key, Kind::String, [&](sqlite3_stmt* stmt) { return BindBytes(stmt, 3, value); });
+    return Write(Change::String(key, value));
 }
 
 bool Settings::HasKey(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    if (const Change* held = HeldFor(key)) {
+        return held->op == Change::Op::Set;
+    }
     return db_ && db_->Lookup(key, nullptr);
 }
 
 bool Settings::DeleteKey(std::string_view key) {
-    return db_ && db_->Run(db_->remove, key, true);
+    return Write(Change::Of(Change::Op::Delete, key));
 }
 
 bool Settings::DeleteAll() {
-    return db_ && db_->Run(db_->removeAll, {}, false);
+    return Write(Change::Of(Change::Op::DeleteAll, {}));
 }
 
 } // namespace store

@@ -180,7 +180,7 @@ private:
     }
     static void Deliver(Line& line, Bytes frame) {
         if (line.opened) {
-            line.events.onBinary(std::move(frame));
+            line.events.onBinary(std::move(frame), {});
         }
     }
     static void Open(Line& line) {
@@ -206,7 +206,7 @@ private:
         const std::size_t queued = core::Loom::QueuedCount();
         switch (which / 64) {
         case 0:
-            line.events.onBinary(std::move(frame));
+            line.events.onBinary(std::move(frame), {});
             break;
         case 1:
             line.events.onOpen();

@@ -57,9 +57,10 @@ struct SeenRequest {
 // of the engine and of the avatars are tested against it.
 class PictureServer {
 public:
-    explicit PictureServer(bool tls = false, bool localhostCertificate = true) {
+    explicit PictureServer(bool tls = false,
+                           testsupport::ServerCertificate certificate = testsupport::ServerCertificate::Localhost) {
         if (tls) {
-            auto files = testsupport::ServerCertificateFiles(localhostCertificate);
+            auto files = testsupport::ServerCertificateFiles(certificate);
             tls_.emplace(ssl::context::tls_server);
             tls_->use_certificate_chain_file(files.certificate);
             tls_->use_private_key_file(files.privateKey, ssl::context::pem);

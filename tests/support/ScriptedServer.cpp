@@ -41,6 +41,7 @@ struct ScriptedServer::Impl {
 
     void OnUpgraded(const std::shared_ptr<Link>& link, const loopback::Upgrade& upgrade);
     void OnEnded();
+    void OnSent();
     void OnFrame(const std::shared_ptr<Link>& link, Bytes frame);
     void OnText(std::string text);
     std::shared_ptr<Rule::Script> TakeRule(uint16_t code);
@@ -61,6 +62,7 @@ struct ScriptedServer::Impl {
     std::string userAgent;
     int connections = 0;
     int live = 0;
+    size_t sent = 0;
     std::deque<std::shared_ptr<Rule::Script>> rules;
     std::deque<Rule> handles;
 
@@ -73,7 +75,7 @@ namespace {
 loopback::ServerOptions LoopbackOptions(const ScriptedServerOptions& options) {
     loopback::ServerOptions loopbackOptions;
     if (options.tls) {
-        TestCertificate files = ServerCertificateFiles(options.certificate == ServerCertificate::Localhost);
+        TestCertificate files = ServerCertificateFiles(options.certificate);
         loopbackOptions.tls = loopback::TlsFiles{files.certificate, files.privateKey};
     }
     return loopbackOptions;
@@ -89,6 +91,7 @@ ScriptedServer::Impl::Impl(ScriptedServerOptions opts) : options(opts) {
     events.binary = [this](const std::shared_ptr<Link>& link, Bytes frame) { OnFrame(link, std::move(frame)); };
     events.text = [this](const std::shared_ptr<Link>&, std::string text) { OnText(std::move(text)); };
     events.ended = [this](const std::shared_ptr<Link>&) { OnEnded(); };
+    events.sent = [this](const std::shared_ptr<Link>&) { OnSent(); };
     server.emplace(LoopbackOptions(options), std::move(events));
 }
 
@@ -105,6 +108,11 @@ void ScriptedServer::Impl::OnEnded() {
     std::lock_guard lock(mutex);
     --live;
     changed.notify_all();
+}
+
+void ScriptedServer::Impl::OnSent() {
+    std::lock_guard lock(mutex);
+    ++sent;
 }
 
 void ScriptedServer::Impl::OnText(std::string text) {
@@ -300,6 +308,14 @@ void ScriptedServer::Drop() {
     impl_->ActOnCurrent([] { return Action::Reset(); });
 }
 
+void ScriptedServer::SendRaw(Bytes bytes) {
+    impl_->ActOnCurrent([bytes = std::move(bytes)] { return Action::Raw(bytes); });
+}
+
+void ScriptedServer::CloseKeepingTcp(uint16_t code, std::string reason) {
+    impl_->ActOnCurrent([code, reason = std::move(reason)] { return Action::CloseKeepingTcp(code, reason); });
+}
+
 std::vector<ScriptedServer::Bytes> ScriptedServer::Received() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->frames;
@@ -321,6 +337,11 @@ std::vector<std::string> ScriptedServer::ReceivedTexts() const {
 std::string ScriptedServer::UserAgent() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->userAgent;
+}
+
+size_t ScriptedServer::MessagesSent() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->sent;
 }
 
 int ScriptedServer::Connections() const {

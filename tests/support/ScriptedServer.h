@@ -2,6 +2,7 @@
 
 #include "tests/support/Frame.h"
 #include "tests/support/FrameReader.h"
+#include "tests/support/TestCertificates.h"
 
 #include <chrono>
 #include <cstdint>
@@ -12,9 +13,6 @@
 #include <vector>
 
 namespace testsupport {
-
-// Which test-only certificate a wss server shows: one for localhost / 127.0.0.1, or one for another host.
-enum class ServerCertificate { Localhost, OtherHost };
 
 struct ScriptedServerOptions {
     bool tls = false;
@@ -83,12 +81,18 @@ public:
     void GoSilent();
     // Resets the TCP connection without a closing handshake.
     void Drop();
+    // Writes the bytes beneath the WebSocket framing, as they are (a broken frame, say).
+    void SendRaw(Bytes bytes);
+    // Sends a close frame, then neither answers nor closes TCP: only the client can end the connection.
+    void CloseKeepingTcp(uint16_t code, std::string reason = {});
 
     std::vector<Bytes> Received() const;
     std::vector<Bytes> ReceivedWithCode(uint16_t code) const;
     std::vector<std::string> ReceivedTexts() const;
     // The User-Agent of the latest upgrade request.
     std::string UserAgent() const;
+    // Messages written out whole so far (replies, pushes, texts), over every connection.
+    size_t MessagesSent() const;
     // Upgrades accepted so far.
     int Connections() const;
     bool IsClientConnected() const;

@@ -8,8 +8,11 @@
 
 namespace testsupport {
 
-TestCertificate ServerCertificateFiles(bool localhost) {
-    std::string stem = DataDir() + (localhost ? "/test-only-localhost" : "/test-only-otherhost");
+TestCertificate ServerCertificateFiles(ServerCertificate certificate) {
+    const char* name = certificate == ServerCertificate::Localhost   ? "/test-only-localhost"
+                       : certificate == ServerCertificate::OtherHost ? "/test-only-otherhost"
+                                                                     : "/test-only-subject-only";
+    std::string stem = DataDir() + name;
     return {stem + ".crt.pem", stem + ".key.pem"};
 }
 

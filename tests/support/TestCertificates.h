@@ -10,10 +10,13 @@ struct TestCertificate {
     std::string privateKey;
 };
 
-// The certificate for localhost / 127.0.0.1, or (false) the one for another host name.
-TestCertificate ServerCertificateFiles(bool localhost);
+// Which test-only certificate a server shows: one for localhost / 127.0.0.1, one for another host, or one that
+// names localhost only in its subject (no subjectAltName), which no client may accept.
+enum class ServerCertificate { Localhost, OtherHost, LocalhostInSubjectOnly };
 
-// The PEM text of the test-only certificate authority that signed both; tests trust it through net::TlsTrust.
+TestCertificate ServerCertificateFiles(ServerCertificate certificate);
+
+// The PEM text of the test-only certificate authority that signed them all; tests trust it through net::TlsTrust.
 std::string TestCaPem();
 
 } // namespace testsupport

@@ -5,12 +5,14 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <thread>
@@ -38,6 +40,17 @@ Action KindAction(Action::Kind kind, uint16_t code = 1000, std::string reason = 
     return action;
 }
 
+// A close frame as a server sends it (unmasked), for writing beneath the WebSocket layer.
+Bytes CloseFrame(uint16_t code, const std::string& reason) {
+    Bytes frame(4 + reason.size());
+    frame[0] = 0x88; // FIN, close
+    frame[1] = static_cast<uint8_t>(2 + reason.size());
+    frame[2] = static_cast<uint8_t>(code >> 8);
+    frame[3] = static_cast<uint8_t>(code & 0xFF);
+    std::copy(reason.begin(), reason.end(), frame.begin() + 4);
+    return frame;
+}
+
 } // namespace
 
 Action Action::Binary(Bytes bytes) {
@@ -63,6 +76,18 @@ Action Action::GoSilent() {
 
 Action Action::Reset() {
     return KindAction(Kind::Drop);
+}
+
+Action Action::Raw(Bytes bytes) {
+    Action action = Binary(std::move(bytes));
+    action.kind = Kind::Raw;
+    return action;
+}
+
+Action Action::CloseKeepingTcp(uint16_t code, std::string reason) {
+    if (reason.size() > 123)
+        throw std::invalid_argument("a close reason has room for 123 bytes");
+    return KindAction(Kind::CloseKeepingTcp, code, std::move(reason));
 }
 
 struct LoopbackServer::Impl {
@@ -203,7 +228,11 @@ private:
         case Action::Kind::Send:
             outgoing_ = std::move(action.bytes);
             ws_.text(action.text);
-            ws_.async_write(asio::buffer(outgoing_), [self = Self()](error_code, size_t) { self->Done(); });
+            ws_.async_write(asio::buffer(outgoing_), [self = Self()](error_code ec, size_t) {
+                if (!ec && self->events_.sent)
+                    self->events_.sent(self);
+                self->Done();
+            });
             break;
         case Action::Kind::Close:
             ws_.async_close(websocket::close_reason(static_cast<websocket::close_code>(action.code), action.reason),
@@ -213,6 +242,19 @@ private:
             silent_ = true;
             Tcp().cancel(); // ends the pending WebSocket read, which then drains
             busy_ = false;
+            break;
+        case Action::Kind::Raw:
+            outgoing_ = std::move(action.bytes);
+            asio::async_write(ws_.next_layer(), asio::buffer(outgoing_),
+                              [self = Self()](error_code, size_t) { self->Done(); });
+            break;
+        case Action::Kind::CloseKeepingTcp:
+            // Silent first, so the client's answering close frame is drained unread and never answered.
+            silent_ = true;
+            Tcp().cancel();
+            outgoing_ = CloseFrame(action.code, action.reason);
+            asio::async_write(ws_.next_layer(), asio::buffer(outgoing_),
+                              [self = Self()](error_code, size_t) { self->busy_ = false; });
             break;
         case Action::Kind::Drop:
             error_code ignored;

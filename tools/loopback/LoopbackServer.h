@@ -16,7 +16,7 @@ using Bytes = std::vector<uint8_t>;
 
 // One thing the server does on a connection; a connection runs them in order, one at a time.
 struct Action {
-    enum class Kind { Send, Close, Silent, Drop };
+    enum class Kind { Send, Close, Silent, Drop, Raw, CloseKeepingTcp };
     Kind kind = Kind::Send;
     Bytes bytes;
     bool text = false;
@@ -30,6 +30,11 @@ struct Action {
     static Action GoSilent();
     // Resets the TCP connection without a closing handshake.
     static Action Reset();
+    // Bytes written beneath the WebSocket framing, as they are (a broken frame, say).
+    static Action Raw(Bytes bytes);
+    // A close frame, after which the server neither answers nor closes TCP: only the client can end the
+    // connection. Throws std::invalid_argument for a reason longer than a close frame holds (123 bytes).
+    static Action CloseKeepingTcp(uint16_t code, std::string reason = {});
 };
 
 // The server side of one client connection. Its members are for the server's thread only.
@@ -64,6 +69,8 @@ struct ServerEvents {
     std::function<void(const std::shared_ptr<Link>&, Bytes)> binary;
     std::function<void(const std::shared_ptr<Link>&, std::string)> text;
     std::function<void(const std::shared_ptr<Link>&)> ended;
+    // A binary or text message went out whole.
+    std::function<void(const std::shared_ptr<Link>&)> sent;
 };
 
 // Why the server could not listen.

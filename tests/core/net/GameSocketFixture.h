@@ -38,8 +38,7 @@ protected:
         : server(options), screen(driver.GetEngine().CreateRoot("Screen")),
           markerOwner(driver.GetEngine().CreateRoot("Marker")) {}
 
-    void Make(const std::string& url) {
-        core::GameSocketOptions options;
+    void Make(const std::string& url, core::GameSocketOptions options = {}) {
         options.hooks = core::NetworkHub::ClientHooks();
         socket = std::make_unique<core::GameSocket>(url, std::move(options));
     }

@@ -10,8 +10,8 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/testing/TestDriver.h"
 #include "platform/ui/Sprites.h"
-#include "tests/support/PictureServer.h"
 #include "tests/support/ConnectProxy.h"
+#include "tests/support/PictureServer.h"
 #include "tests/support/TestCertificates.h"
 
 #include <SDL.h>
@@ -98,17 +98,23 @@ TEST_F(ImageDownloaderTests, FetchesAPictureOverHttpWithTheUserAgent) {
 
 TEST_F(ImageDownloaderTests, HttpsChecksTheChainAndTheHostName) {
     net::TlsTrust::AddCertificateAuthorityPem(testsupport::TestCaPem());
-    PictureServer good(true, true);
+    PictureServer good(true);
     good.Set("/a.png", {200, "secure"});
     net::DownloadedImage image = Download(good.Url("/a.png", "localhost"));
     ASSERT_TRUE(image.Ok()) << image.error;
     EXPECT_EQ(image.bytes.size(), 6u);
 
-    PictureServer otherHost(true, false);
+    PictureServer otherHost(true, testsupport::ServerCertificate::OtherHost);
     otherHost.Set("/a.png", {200, "secure"});
     EXPECT_THAT(Download(otherHost.Url("/a.png", "localhost")).error,
                 HasSubstr("the certificate is not for localhost"));
     EXPECT_TRUE(otherHost.Seen().empty());
+
+    PictureServer subjectOnly(true, testsupport::ServerCertificate::LocalhostInSubjectOnly);
+    subjectOnly.Set("/a.png", {200, "secure"});
+    EXPECT_THAT(Download(subjectOnly.Url("/a.png", "localhost")).error,
+                HasSubstr("the certificate is not for localhost"));
+    EXPECT_TRUE(subjectOnly.Seen().empty());
 
     net::TlsTrust::ClearAdded();
     EXPECT_THAT(Download(good.Url("/a.png", "localhost")).error, HasSubstr("certificate verify failed"));
@@ -163,6 +169,21 @@ TEST_F(ImageDownloaderTests, RedirectsAreFollowedUpToTheLimitAndOnlyToHttp) {
     server.Set("/nowhere", {302, ""});
     EXPECT_THAT(Download(server.Url("/sneaky")).error, HasSubstr("the protocol is file"));
     EXPECT_THAT(Download(server.Url("/nowhere")).error, HasSubstr("redirect without a Location"));
+}
+
+TEST_F(ImageDownloaderTests, ARedirectFromHttpsToHttpIsRefusedBeforeAnythingIsSentInTheClear) {
+    PictureServer plain;
+    PictureServer secure(true);
+    net::TlsTrust::AddCertificateAuthorityPem(testsupport::TestCaPem());
+    plain.Set("/a.png", {200, "in the clear"});
+    secure.Set("/down", {302, "", plain.Url("/a.png")});
+    secure.Set("/shouted", {301, "", "HTTP://127.0.0.1:" + std::to_string(plain.Port()) + "/a.png"});
+    for (const char* target : {"/down", "/shouted"}) {
+        net::DownloadedImage image = Download(secure.Url(target));
+        EXPECT_THAT(image.error, HasSubstr("refused a redirect from https to http")) << target;
+        EXPECT_TRUE(image.bytes.empty());
+    }
+    EXPECT_TRUE(plain.Seen().empty());
 }
 
 TEST_F(ImageDownloaderTests, ErrorStatusesAndASilentServerEndInAnError) {

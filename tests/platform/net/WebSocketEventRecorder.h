@@ -25,7 +25,13 @@ public:
             Record([&] { closed.emplace(code, std::move(reason)); });
         };
         events.onError = [this](std::string message) { Record([&] { error = std::move(message); }); };
-        events.onBinary = [this](std::vector<uint8_t> frame) { Record([&] { binaries.push_back(std::move(frame)); }); };
+        events.onBinary = [this](std::vector<uint8_t> frame, net::ReceiveCredit credit) {
+            Record([&] {
+                binaries.push_back(std::move(frame));
+                if (holdCredits)
+                    credits.push_back(std::move(credit));
+            });
+        };
         events.onText = [this](std::string text) { Record([&] { texts.push_back(std::move(text)); }); };
         return events;
     }
@@ -50,6 +56,17 @@ public:
         return read(*this);
     }
 
+    // Lets the held credits go, as an owner does once it has handled what it queued.
+    void ReleaseCredits() {
+        std::vector<net::ReceiveCredit> released;
+        {
+            std::lock_guard lock(mutex_);
+            released.swap(credits);
+        }
+    }
+
+    bool holdCredits = false; // keep every message's credit, as an owner that queues its messages does
+    std::vector<net::ReceiveCredit> credits;
     int opens = 0;
     int events = 0;
     std::optional<std::pair<uint16_t, std::string>> closed;

@@ -95,6 +95,42 @@ TEST_F(WebSocketTests, ServerCloseCodeAndReasonReachOnClosed) {
     EXPECT_FALSE(socket->IsOpen());
 }
 
+TEST_F(WebSocketTests, AServerThatClosesButKeepsTcpOpenEndsAsClosedWithItsCodeAndReason) {
+    ScriptedServer server;
+    auto socket = Connect(server.Url());
+    ASSERT_TRUE(recorder.WaitOpen());
+    server.CloseKeepingTcp(4002, "bảo trì");
+    ASSERT_TRUE(recorder.WaitEnded());
+    EXPECT_EQ(Closed(), std::make_pair(uint16_t{4002}, std::string("bảo trì")));
+    EXPECT_FALSE(Error());
+    EXPECT_FALSE(socket->IsOpen());
+}
+
+TEST_F(WebSocketTests, ABrokenFrameFromTheServerIsAProtocolViolationWithItsOwnText) {
+    struct Case {
+        Bytes raw;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{0x83, 0x00}, "illegal opcode"},            // opcode 3 is reserved
+        {{0xC2, 0x00}, "illegal reserved bits"},     // RSV1 without an extension that uses it
+        {{0x82, 0x80, 1, 2, 3, 4}, "masked"},        // a server never masks
+        {{0x89, 0x7E, 0x00, 0x80}, "control frame"}, // a ping longer than 125 bytes
+    };
+    for (const Case& c : cases) {
+        ScriptedServer server;
+        nettest::WebSocketEventRecorder local;
+        net::WebSocket socket(server.Url(), {}, local.Events());
+        socket.Open();
+        ASSERT_TRUE(local.WaitOpen());
+        server.SendRaw(c.raw);
+        ASSERT_TRUE(local.WaitEnded()) << c.says;
+        std::string error = local.Get([](auto& r) { return r.error.value_or("(closed)"); });
+        EXPECT_THAT(error, HasSubstr("the server broke the WebSocket protocol")) << c.says;
+        EXPECT_THAT(error, HasSubstr(c.says));
+    }
+}
+
 TEST_F(WebSocketTests, ClientCloseSendsQueuedFramesFirstAndEndsWithOnClosed) {
     ScriptedServer server;
     auto socket = Connect(server.Url());
@@ -240,6 +276,39 @@ TEST_F(WebSocketTests, ManySendsFromTwoThreadsArriveWholeAndInPerThreadOrder) {
     }
 }
 
+// An owner that holds its messages' credits (a stalled main thread) stops the reading at the bound; TCP then
+// holds the server back. Waiting well past the idle timeout costs nothing, and once the credits come back every
+// message arrives, in order.
+TEST_F(WebSocketTests, ReadingRestsAtTheHeldBoundAndGoesOnAsCreditsComeBack) {
+    constexpr int kMessages = 300;
+    ScriptedServer server;
+    net::WebSocketOptions options;
+    options.maxHeldBytes = 16 * 1024;
+    options.idleTimeout = std::chrono::milliseconds(300);
+    recorder.holdCredits = true;
+    auto socket = Connect(server.Url(), options);
+    ASSERT_TRUE(recorder.WaitOpen());
+    for (int i = 0; i < kMessages; ++i)
+        server.Push(Frame(kBalanceChanged).Int(i).Raw(Bytes(1000, 0x5A)));
+
+    ASSERT_TRUE(recorder.WaitBinaries(1));
+    size_t cost = recorder.Get([](auto& r) { return r.credits.front().Bytes(); });
+    EXPECT_GT(cost, Binaries().front().size()) << "a message also counts for its bookkeeping";
+    size_t atTheBound = (options.maxHeldBytes + cost - 1) / cost;
+    ASSERT_TRUE(recorder.WaitBinaries(atTheBound));
+    EXPECT_FALSE(recorder.WaitBinaries(atTheBound + 1, std::chrono::milliseconds(1000)));
+    EXPECT_EQ(Binaries().size(), atTheBound);
+    EXPECT_TRUE(socket->IsOpen()) << Error().value_or("");
+
+    recorder.Get([](auto& r) { return r.holdCredits = false; });
+    recorder.ReleaseCredits();
+    ASSERT_TRUE(recorder.WaitBinaries(kMessages)) << Binaries().size();
+    std::vector<Bytes> got = Binaries();
+    for (int i = 0; i < kMessages; ++i)
+        EXPECT_EQ(got[i], Frame(kBalanceChanged).Int(i).Raw(Bytes(1000, 0x5A)).Bytes()) << i;
+    EXPECT_FALSE(Error());
+}
+
 TEST_F(WebSocketTests, UserAgentReachesTheServerWithoutLineBreaks) {
     struct Case {
         std::string given;
@@ -266,10 +335,10 @@ TEST_F(WebSocketTests, DestroyedWebSocketDeliversNoEvents) {
     std::atomic<int> late{0};
     net::WebSocketEvents events = recorder.Events();
     auto onBinary = events.onBinary;
-    events.onBinary = [&, onBinary](Bytes frame) {
+    events.onBinary = [&, onBinary](Bytes frame, net::ReceiveCredit credit) {
         if (destroyed)
             ++late;
-        onBinary(std::move(frame));
+        onBinary(std::move(frame), std::move(credit));
     };
     events.onClosed = [&](uint16_t, std::string) { late += destroyed ? 1 : 0; };
     events.onError = [&](std::string) { late += destroyed ? 1 : 0; };
@@ -340,6 +409,14 @@ TEST_F(SecureWebSocketTests, WssWithACertificateForAnotherHostIsRefused) {
     ASSERT_TRUE(recorder.WaitEnded());
     EXPECT_THAT(Error().value_or(""), HasSubstr("certificate verify failed"));
     EXPECT_THAT(Error().value_or(""), HasSubstr("not for 127.0.0.1"));
+    EXPECT_EQ(server.Connections(), 0);
+}
+
+TEST_F(SecureWebSocketTests, WssWithTheHostNamedOnlyInTheSubjectIsRefused) {
+    ScriptedServer server({.tls = true, .certificate = testsupport::ServerCertificate::LocalhostInSubjectOnly});
+    auto socket = Connect(server.Url("/", "localhost"));
+    ASSERT_TRUE(recorder.WaitEnded());
+    EXPECT_THAT(Error().value_or(""), HasSubstr("the certificate is not for localhost"));
     EXPECT_EQ(server.Connections(), 0);
 }
 

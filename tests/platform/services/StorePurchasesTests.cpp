@@ -1,6 +1,7 @@
 #include "platform/engine/Log.h"
 #include "platform/services/FakeStorePurchases.h"
 #include "platform/services/LocalTestStore.h"
+#include "platform/services/PendingPurchaseFile.h"
 #include "tests/platform/store/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -172,14 +173,43 @@ TEST_F(StorePurchasesTests, ADamagedFileIsKeptAsideAndItsGoodLinesRead) {
     auto store = Run(purchaser);
     EXPECT_THAT(purchaser.events, ElementsAre("initialized", "process gold.small"));
     EXPECT_TRUE(std::filesystem::is_regular_file(file + ".damaged"));
+}
 
-    std::ofstream(file) << "some other format\n";
-    LocalTestStore unknown(file);
-    EXPECT_TRUE(unknown.PendingPurchases().empty());
-    std::ifstream kept(file + ".damaged");
+std::string FirstLine(const std::string& path) {
+    std::ifstream in(path);
     std::string first;
-    std::getline(kept, first);
-    EXPECT_EQ(first, "some other format");
+    std::getline(in, first);
+    return first;
+}
+
+// A list in another format (a newer client's, say) is neither read nor written over: it moves aside whole, and
+// nothing kept aside, from this run or an earlier one, is ever replaced by what comes later.
+TEST_F(StorePurchasesTests, AFileOfAnotherFormatIsKeptAsideAndNoKeptFileIsWrittenOver) {
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    std::ofstream(file) << "casino-test-store-pending 2\nsome\tnewer\tlist\n";
+    {
+        Purchaser purchaser;
+        auto store = Run(purchaser);
+        EXPECT_TRUE(store->PendingPurchases().empty());
+        store->Purchase("gold.small", ""); // saves a list of its own
+    }
+    EXPECT_EQ(FirstLine(file + ".unknown"), "casino-test-store-pending 2");
+    EXPECT_EQ(FirstLine(file), services::PendingPurchaseFile::kHeader);
+
+    std::ofstream(file, std::ios::app) << "a damaged line\n";
+    { LocalTestStore damaged(file); }
+    std::ofstream(file, std::ios::app) << "another damaged line\n";
+    { LocalTestStore again(file); }
+    std::ofstream(file) << "yet another format\n";
+    {
+        Purchaser purchaser;
+        Run(purchaser)->Purchase("gold.big", "");
+    }
+    EXPECT_EQ(FirstLine(file + ".unknown"), "casino-test-store-pending 2");
+    EXPECT_EQ(FirstLine(file + ".unknown.2"), "yet another format");
+    EXPECT_TRUE(std::filesystem::is_regular_file(file + ".damaged"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(file + ".damaged.2"));
+    EXPECT_FALSE(std::filesystem::exists(file + ".damaged.3"));
 }
 
 TEST_F(StorePurchasesTests, AListenerThatIsGoneIsNotCalled) {

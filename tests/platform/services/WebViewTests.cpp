@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -115,6 +118,34 @@ TEST_F(DesktopWebViewTests, OtherSchemesAndOptionLikeAddressesAreRefusedAndNothi
     EXPECT_EQ(log.Count("WebView: refused to load an address"), 3u);
     ASSERT_TRUE(page->Load("http://game.example.com/ok"));
     EXPECT_EQ(Opened(), "1\nhttp://game.example.com/ok\n"); // the first thing the opener ever saw
+}
+
+// A browser the opener starts may outlive the connection: it must hold none of the game's descriptors, such as
+// its socket (Asio's are not closed on exec) or a file opened without close-on-exec. They sit at numbers of
+// their own here, clear of those the opener's shell uses itself.
+TEST_F(DesktopWebViewTests, TheOpenerInheritsNoDescriptorOfTheGame) {
+    int file = ::open("/dev/null", O_RDONLY);
+    int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(file, 0);
+    ASSERT_GE(socket, 0);
+    ASSERT_EQ(::dup2(file, 200), 200);
+    ASSERT_EQ(::dup2(socket, 201), 201);
+    std::ofstream script(opener);
+    script << "#!/bin/sh\n{\n";
+    for (int fd : {200, 201}) {
+        script << "  [ -e /proc/$$/fd/" << fd << " ] && echo inherited " << fd << "\n";
+    }
+    script << "  echo checked\n} > " << output << ".part\nmv " << output << ".part " << output << "\n";
+    script.close();
+
+    services::DesktopWebView view(opener);
+    auto page = view.Create({});
+    ASSERT_TRUE(page->Load("https://game.example.com/"));
+    EXPECT_TRUE(page->Show());
+    EXPECT_EQ(Opened(), "checked\n");
+    for (int fd : {file, socket, 200, 201}) {
+        ::close(fd);
+    }
 }
 
 TEST_F(DesktopWebViewTests, AMissingOpenerIsLoggedAndShowFails) {

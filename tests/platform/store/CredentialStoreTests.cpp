@@ -22,6 +22,8 @@ using store::MemoryCredentialStore;
 using store::SecretServiceCredentialStore;
 
 constexpr const char* kSecret = "s3cret-Mật khẩu";
+// A key as a caller might name an account's entry: it must never reach the log.
+constexpr const char* kKey = "Pass:nguyen.van.an";
 
 TEST(MemoryCredentialStoreTests, KeepsReplacesAndForgetsSecrets) {
     MemoryCredentialStore credentials;
@@ -52,13 +54,14 @@ TEST(CredentialStoreTests, InstanceIsTheInstalledStoreThenTheSecretServiceAgain)
     EXPECT_NE(dynamic_cast<SecretServiceCredentialStore*>(&store::CredentialStore::Instance()), nullptr);
 }
 
-// Every failed call reports failure, keeps nothing and never writes the secret to the log.
+// Every failed call reports failure, keeps nothing and never writes the key or the secret to the log.
 void ExpectNothingKept(SecretServiceCredentialStore& credentials, const engine::LogCapture& log) {
     EXPECT_FALSE(credentials.Reachable());
-    EXPECT_FALSE(credentials.Set("Pass", kSecret));
-    EXPECT_EQ(credentials.Get("Pass"), std::nullopt);
-    EXPECT_FALSE(credentials.Delete("Pass"));
+    EXPECT_FALSE(credentials.Set(kKey, kSecret));
+    EXPECT_EQ(credentials.Get(kKey), std::nullopt);
+    EXPECT_FALSE(credentials.Delete(kKey));
     EXPECT_FALSE(log.Contains(kSecret));
+    EXPECT_FALSE(log.Contains(kKey));
 }
 
 class SecretServiceCredentialStoreTests : public ::testing::Test {
@@ -66,8 +69,13 @@ protected:
     void SetUp() override { engine::Log::SetQuiet(true); }
     void TearDown() override { engine::Log::SetQuiet(false); }
 
-    // Short timeouts: the stuck-peer case waits for them to pass.
-    SecretServiceCredentialStore credentials{std::chrono::milliseconds(200), std::chrono::milliseconds(500)};
+    // Made once the test's environment is in place, which the store reads when it is made. The stuck-peer cases
+    // wait for the probe's deadline to pass; it leaves a bus that answers time enough under the sanitizers.
+    static std::unique_ptr<SecretServiceCredentialStore> Make(std::chrono::milliseconds probe = kProbe) {
+        return std::make_unique<SecretServiceCredentialStore>(probe, std::chrono::milliseconds(500));
+    }
+
+    static constexpr std::chrono::milliseconds kProbe{1000};
     storetest::TempFolder folder;
 };
 
@@ -75,14 +83,14 @@ TEST_F(SecretServiceCredentialStoreTests, NoSessionBusIsUnavailableWithoutAutola
     storetest::ScopedEnv address("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
     storetest::ScopedEnv runtime("XDG_RUNTIME_DIR", folder.Path().string()); // holds no "bus" socket
     engine::LogCapture log;
-    ExpectNothingKept(credentials, log);
+    ExpectNothingKept(*Make(), log);
     EXPECT_TRUE(log.Contains("no session bus")) << log.All();
 }
 
 TEST_F(SecretServiceCredentialStoreTests, BusAddressWithNothingBehindItIsUnavailable) {
     storetest::ScopedEnv address("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + folder.File("no-such-socket"));
     engine::LogCapture log;
-    ExpectNothingKept(credentials, log);
+    ExpectNothingKept(*Make(), log);
     EXPECT_TRUE(log.Contains("session bus:")) << log.All();
 }
 
@@ -112,7 +120,7 @@ TEST_F(SecretServiceCredentialStoreTests, BusThatNeverAnswersIsGivenUpAtTheDeadl
     ASSERT_TRUE(silent.Ok());
     storetest::ScopedEnv address("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + path);
     engine::LogCapture log;
-    ExpectNothingKept(credentials, log);
+    ExpectNothingKept(*Make(), log);
     EXPECT_TRUE(log.Contains("does not answer")) << log.All();
 }
 
@@ -123,20 +131,44 @@ TEST_F(SecretServiceCredentialStoreTests, SessionBusWithoutSecretServiceIsUnavai
     }
     storetest::ScopedEnv address("DBUS_SESSION_BUS_ADDRESS", bus.Address());
     engine::LogCapture log;
-    ExpectNothingKept(credentials, log);
+    ExpectNothingKept(*Make(), log);
     EXPECT_TRUE(log.Contains("no Secret Service on the session bus")) << log.All();
+}
+
+// A fresh headless machine: the bus can start a keyring, which never answers. The store looks once, off the
+// caller's thread; no call waits for that look (they all end while it is still going on), and once it has given
+// up, the whole run goes on without the store and without looking again.
+TEST_F(SecretServiceCredentialStoreTests, AKeyringThatCanBeStartedButNeverAnswersHoldsUpNoCall) {
+    storetest::PrivateSessionBus bus(folder.Path().string(), storetest::PrivateSessionBus::SecretService::NeverAnswers);
+    if (!bus.Available()) {
+        GTEST_SKIP() << "no dbus-daemon on this machine";
+    }
+    storetest::ScopedEnv address("DBUS_SESSION_BUS_ADDRESS", bus.Address());
+    engine::LogCapture log;
+    auto credentials = Make(2 * kProbe);
+    EXPECT_FALSE(credentials->Set(kKey, kSecret));
+    EXPECT_EQ(credentials->Get(kKey), std::nullopt);
+    EXPECT_FALSE(credentials->Delete(kKey));
+    EXPECT_EQ(credentials->State(), SecretServiceCredentialStore::Availability::Probing) << log.All();
+
+    ExpectNothingKept(*credentials, log);
+    EXPECT_EQ(credentials->State(), SecretServiceCredentialStore::Availability::Unavailable);
+    EXPECT_TRUE(log.Contains("the Secret Service does not answer")) << log.All();
+    EXPECT_EQ(log.Count("Credential store unavailable"), 1u) << "looked for once in the run";
 }
 
 TEST_F(SecretServiceCredentialStoreTests, KeysThatAreNoUtf8TextAreRefusedBeforeAnyBusCall) {
     storetest::ScopedEnv address("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
     storetest::ScopedEnv runtime("XDG_RUNTIME_DIR", folder.Path().string());
+    auto credentials = Make();
+    credentials->Reachable();
     for (std::string key : {std::string(), std::string("Pa\0ss", 5), std::string("\xff\xfe")}) {
         engine::LogCapture log;
-        EXPECT_FALSE(credentials.Set(key, kSecret));
-        EXPECT_EQ(credentials.Get(key), std::nullopt);
-        EXPECT_FALSE(credentials.Delete(key));
+        EXPECT_FALSE(credentials->Set(key, kSecret));
+        EXPECT_EQ(credentials->Get(key), std::nullopt);
+        EXPECT_FALSE(credentials->Delete(key));
         EXPECT_TRUE(log.Contains("a key must be non-empty UTF-8 text"));
-        EXPECT_FALSE(log.Contains("no session bus"));
+        EXPECT_EQ(log.Lines().size(), 3u) << log.All();
     }
 }
 

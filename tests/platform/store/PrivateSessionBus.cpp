@@ -1,6 +1,7 @@
 #include "tests/platform/store/PrivateSessionBus.h"
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -25,6 +26,10 @@ std::string WriteConfig(const std::string& folder) {
            << folder
            << "/bus</listen>\n"
               "  <auth>EXTERNAL</auth>\n"
+              "  <servicedir>"
+           << folder
+           << "/services</servicedir>\n"
+              "  <limit name=\"service_start_timeout\">60000</limit>\n"
               "  <policy context=\"default\">\n"
               "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
               "    <allow eavesdrop=\"true\"/>\n"
@@ -34,11 +39,25 @@ std::string WriteConfig(const std::string& folder) {
     return path;
 }
 
+// The Secret Service's name, started as a program that records its process id and then only sleeps.
+void WriteSilentSecretService(const std::string& folder, const std::string& pidFile) {
+    std::filesystem::create_directories(folder + "/services");
+    std::string program = folder + "/never-answers.sh";
+    std::ofstream(program) << "#!/bin/sh\necho $$ > " << pidFile << "\nexec sleep 600 </dev/null >/dev/null 2>&1\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    std::ofstream(folder + "/services/org.freedesktop.secrets.service")
+        << "[D-BUS Service]\nName=org.freedesktop.secrets\nExec=" << program << "\n";
+}
+
 } // namespace
 
-PrivateSessionBus::PrivateSessionBus(const std::string& folder) {
+PrivateSessionBus::PrivateSessionBus(const std::string& folder, SecretService secrets) {
     if (access(kDaemon, X_OK) != 0) {
         return;
+    }
+    if (secrets == SecretService::NeverAnswers) {
+        servicePidFile_ = folder + "/never-answers.pid";
+        WriteSilentSecretService(folder, servicePidFile_);
     }
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {
@@ -73,6 +92,11 @@ PrivateSessionBus::~PrivateSessionBus() {
     if (pid_ > 0) {
         kill(pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);
+    }
+    // The bus leaves what it started running; it is no child of ours, so it is only told to end.
+    pid_t started = 0;
+    if (!servicePidFile_.empty() && (std::ifstream(servicePidFile_) >> started) && started > 0) {
+        kill(started, SIGTERM);
     }
 }
 

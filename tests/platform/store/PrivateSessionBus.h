@@ -5,11 +5,19 @@
 
 namespace storetest {
 
-// A dbus-daemon of the test's own on a socket in `folder`, with no services it could start. Available() is false
-// when the machine has no dbus-daemon; the daemon ends with the object.
+// A dbus-daemon of the test's own on a socket in `folder`. Available() is false when the machine has no
+// dbus-daemon; the daemon ends with the object.
 class PrivateSessionBus {
 public:
-    explicit PrivateSessionBus(const std::string& folder);
+    // What the bus can start when a call asks for the Secret Service's name.
+    enum class SecretService {
+        None,
+        // A program that starts and never takes the name, so a call waits for it until its deadline: a keyring
+        // that can be started but never answers. It ends with the object too.
+        NeverAnswers,
+    };
+
+    explicit PrivateSessionBus(const std::string& folder, SecretService secrets = SecretService::None);
     ~PrivateSessionBus();
     PrivateSessionBus(const PrivateSessionBus&) = delete;
     PrivateSessionBus& operator=(const PrivateSessionBus&) = delete;
@@ -20,6 +28,7 @@ public:
 private:
     pid_t pid_ = -1;
     std::string address_;
+    std::string servicePidFile_; // where the started program writes its process id
 };
 
 } // namespace storetest

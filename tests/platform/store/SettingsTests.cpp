@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -14,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -186,6 +190,85 @@ TEST_F(SettingsTests, UnusableFileFallsBackToMemoryAndIsLeftAlone) {
     }
     EXPECT_EQ(ReadBytes(garbage), std::string(4096, 'Z'));
     EXPECT_FALSE(std::filesystem::exists(folder.File("missing-folder")));
+}
+
+// Another program's connection to the settings file that holds it locked until it lets go.
+class Locker {
+public:
+    // Exclusive: nobody else may even read the file. Otherwise: others read, but none may write.
+    Locker(const std::string& path, bool exclusive) {
+        sqlite3_open(path.c_str(), &db_);
+        const char* sql = exclusive ? "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                      "INSERT INTO prefs (key, kind, value) VALUES (x'00', 1, 0);"
+                                    : "BEGIN IMMEDIATE; INSERT INTO prefs (key, kind, value) VALUES (x'00', 1, 0);";
+        ok_ = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~Locker() { LetGo(); }
+    Locker(const Locker&) = delete;
+    Locker& operator=(const Locker&) = delete;
+
+    bool Ok() const { return ok_; }
+    void LetGo() {
+        sqlite3_close(db_); // rolls its own change back
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    bool ok_ = false;
+};
+
+// Waits until the store has written what it held (the retry runs twice a second).
+bool Saved(const Settings& settings) {
+    for (int i = 0; i < 200 && settings.UnsavedChanges() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return settings.UnsavedChanges() == 0;
+}
+
+// The run's changes made while another program holds the file are held, answer the reads, and reach the file
+// once it is free; the settings stored before are the store's again from then on.
+TEST_F(SettingsTests, ALockedFileIsWrittenOnceItIsFreeAndNothingOfTheRunIsLost) {
+    struct Case {
+        bool exclusive; // the file cannot even be opened; otherwise only the writes are refused
+    };
+    for (Case c : {Case{true}, Case{false}}) {
+        std::string path = folder.File(c.exclusive ? "exclusive.sqlite" : "reserved.sqlite");
+        {
+            Settings& before = Settings::Open(path);
+            before.SetInt("APP_RATING", 1);
+            before.SetInt("needGuide", 1);
+            before.SetString("UserName", "an");
+            Settings::Open(":memory:");
+        }
+        Locker locker(path, c.exclusive);
+        ASSERT_TRUE(locker.Ok());
+        Settings& settings = Settings::Open(path);
+        EXPECT_FALSE(settings.InMemory());
+        EXPECT_TRUE(settings.SetInt("soungSe", 3));
+        EXPECT_TRUE(settings.DeleteKey("needGuide"));
+        EXPECT_TRUE(settings.SetString("UserName", "binh"));
+        EXPECT_EQ(settings.GetInt("soungSe"), 3);
+        EXPECT_FALSE(settings.HasKey("needGuide"));
+        EXPECT_EQ(settings.GetString("UserName"), "binh");
+        EXPECT_EQ(settings.UnsavedChanges(), 3u) << c.exclusive;
+        // What the run did not touch is read from the file where the lock lets anyone read it.
+        EXPECT_EQ(settings.GetInt("APP_RATING", -1), c.exclusive ? -1 : 1);
+
+        locker.LetGo();
+        ASSERT_TRUE(Saved(settings)) << c.exclusive;
+        EXPECT_EQ(settings.GetInt("APP_RATING"), 1) << "what was stored before is read again";
+        EXPECT_EQ(settings.GetString("UserName"), "binh");
+        EXPECT_TRUE(settings.SetInt("soungBgm", 2)) << "and written straight to the file again";
+        EXPECT_EQ(settings.UnsavedChanges(), 0u);
+
+        Settings& reopened = Settings::Open(path);
+        EXPECT_EQ(reopened.GetInt("soungSe"), 3) << c.exclusive;
+        EXPECT_EQ(reopened.GetInt("soungBgm"), 2);
+        EXPECT_FALSE(reopened.HasKey("needGuide"));
+        EXPECT_EQ(reopened.GetString("UserName"), "binh");
+        EXPECT_EQ(reopened.GetInt("APP_RATING"), 1);
+    }
 }
 
 TEST_F(SettingsTests, DefaultPathFollowsXdgDataHome) {
