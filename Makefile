@@ -16,13 +16,14 @@ build: deps
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # The client plays against the demo peer on a loopback port (ARGS="--server wss://…" reaches a real server).
-# Without a display it draws offscreen for a few seconds and leaves a screenshot of its last frame.
+# Without a display it signs in by quick play, draws offscreen for a few seconds and leaves a screenshot of its
+# last frame.
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 		bash scripts/run-with-demo-peer.sh $(BUILD) $(ARGS); \
 	else \
-		echo "No display found: running offscreen for 3 seconds."; \
-		bash scripts/run-with-demo-peer.sh $(BUILD) --seconds 3 --screenshot $(BUILD)/screenshot.png $(ARGS); \
+		echo "No display found: signing in by quick play and running offscreen for 8 seconds."; \
+		bash scripts/run-with-demo-peer.sh $(BUILD) --quick-play --seconds 8 --screenshot $(BUILD)/screenshot.png $(ARGS); \
 	fi
 
 test: build

@@ -1,11 +1,13 @@
 #include "app/App.h"
 
 #include "app/FrameLoop.h"
+#include "app/QuickPlayOnStart.h"
 #include "app/Registration.h"
 #include "app/StartScene.h"
 #include "app/StartupSteps.h"
 #include "games/cards/CardFacePainter.h"
 #include "games/dice/taixiu/TaiXiuPictures.h"
+#include "lobby/social/ChatEmojiPainter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -15,6 +17,7 @@
 #include "platform/store/CredentialStore.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/WidgetServices.h"
+#include "shell/overlay/AvatarPainter.h"
 
 #include <filesystem>
 #include <iostream>
@@ -61,6 +64,8 @@ int RunApp(const AppSettings& settings) {
     ui::StartWidgetServices(engine);
     cards::RegisterCardFaces(engine);
     games::dice::taixiu::RegisterTaiXiuPictures(engine);
+    shell::RegisterAvatarPictures(engine);
+    lobby::RegisterChatEmoji(engine);
     std::unique_ptr<render::Renderer> renderer;
     try {
         renderer = MakeRenderer(engine, settings);
@@ -73,6 +78,9 @@ int RunApp(const AppSettings& settings) {
     }
     ChooseSoundDevice(settings, *renderer);
     engine.Scenes().LoadSceneNow(kStartScene);
+    if (settings.quickPlay) {
+        PressQuickPlayOnce(engine);
+    }
 
     RunFrameLoop(engine, *renderer, {settings.frames, settings.seconds});
 

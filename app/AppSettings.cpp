@@ -58,10 +58,12 @@ void AppSettings::SetCurrent(AppSettings settings) {
 }
 
 std::string Usage() {
-    return "usage: casino [--server URL] [--assets DIR] [--headless] [--frames N] [--seconds S] [--screenshot FILE]\n"
+    return "usage: casino [--server URL] [--assets DIR] [--headless] [--quick-play] [--frames N] [--seconds S]\n"
+           "              [--screenshot FILE]\n"
            "  --server URL       the game server's ws:// or wss:// address instead of the built-in one\n"
            "  --assets DIR       the assets folder instead of the built-in one\n"
            "  --headless         run without drawing\n"
+           "  --quick-play       sign in by quick play as soon as the sign-in popup shows\n"
            "  --frames N         stop after N frames\n"
            "  --seconds S        stop after S seconds\n"
            "  --screenshot FILE  write the last frame to FILE as a PNG\n";
@@ -77,11 +79,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.help = true;
             return line;
         }
-        if (flag == "--headless") {
+        if (flag == "--headless" || flag == "--quick-play") {
             if (flags.HasInlineValue()) {
-                return Wrong("--headless takes no value");
+                return Wrong(flag + " takes no value");
             }
-            settings.headless = true;
+            bool& on = flag == "--headless" ? settings.headless : settings.quickPlay;
+            on = true;
             continue;
         }
         bool takesValue = flag == "--server" || flag == "--assets" || flag == "--frames" || flag == "--seconds" ||

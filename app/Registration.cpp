@@ -3,6 +3,7 @@
 #include "app/StartScene.h"
 #include "games/GamePopupTemplates.h"
 #include "lobby/lobby/LobbyScene.h"
+#include "lobby/social/ChatPopupPrefab.h"
 #include "shell/dock/MiniGameDockPrefab.h"
 #include "shell/l10n/LanguageManagerTemplate.h"
 #include "shell/l10n/SelectLanguagePopup.h"
@@ -23,6 +24,7 @@ void RegisterScenesAndPrefabs() {
     games::RegisterPopups();
     shop::RegisterPopups();
     lobby::RegisterLobbyScene();
+    lobby::RegisterChatPopup();
     shell::RegisterSelectLanguagePopup();
 }
 

@@ -95,19 +95,13 @@ int StepsPerCorner(float radius) {
     return std::clamp(static_cast<int>(std::ceil(radius / 4)), 2, 24);
 }
 
-} // namespace
-
-const std::vector<UnitTriangle>& UnitSquare() {
-    static const std::vector<UnitTriangle> square = Box(0, 0, 1, 1);
-    return square;
-}
-
-std::vector<UnitTriangle> RoundedTriangles(engine::Vec2 size, float radius) {
+// The outline of a rectangle of `size` with corners rounded by `radius`, in the unit square, counter-clockwise from
+// the lower-right corner's arc, each arc a quarter turn about its centre; empty when there is nothing to round.
+std::vector<engine::Vec2> RoundedOutline(engine::Vec2 size, float radius) {
     radius = std::min({radius, size.x / 2, size.y / 2});
     if (!(radius > 0)) {
-        return UnitSquare();
+        return {};
     }
-    // The outline counter-clockwise from the lower-right corner's arc, each arc a quarter turn about its centre.
     const double quarter = std::acos(-1.0) / 2;
     const engine::Vec2 centres[4] = {
         {size.x - radius, radius}, {size.x - radius, size.y - radius}, {radius, size.y - radius}, {radius, radius}};
@@ -120,11 +114,68 @@ std::vector<UnitTriangle> RoundedTriangles(engine::Vec2 size, float radius) {
                                static_cast<float>((centres[corner].y + radius * std::sin(angle)) / size.y)});
         }
     }
+    return outline;
+}
+
+// The part of a convex polygon inside a convex counter-clockwise one (Sutherland and Hodgman, edge by edge).
+std::vector<engine::Vec2> ClipToConvex(std::vector<engine::Vec2> polygon, const std::vector<engine::Vec2>& clip) {
+    auto side = [](engine::Vec2 a, engine::Vec2 b, engine::Vec2 p) {
+        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    };
+    for (size_t e = 0; e < clip.size() && !polygon.empty(); ++e) {
+        engine::Vec2 a = clip[e];
+        engine::Vec2 b = clip[(e + 1) % clip.size()];
+        std::vector<engine::Vec2> kept;
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            engine::Vec2 p = polygon[i];
+            engine::Vec2 q = polygon[(i + 1) % polygon.size()];
+            float sp = side(a, b, p);
+            float sq = side(a, b, q);
+            if (sp >= 0) {
+                kept.push_back(p);
+            }
+            if ((sp >= 0) != (sq >= 0)) {
+                float t = sp / (sp - sq);
+                kept.push_back({p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t});
+            }
+        }
+        polygon = std::move(kept);
+    }
+    return polygon;
+}
+
+} // namespace
+
+const std::vector<UnitTriangle>& UnitSquare() {
+    static const std::vector<UnitTriangle> square = Box(0, 0, 1, 1);
+    return square;
+}
+
+std::vector<UnitTriangle> RoundedTriangles(engine::Vec2 size, float radius) {
+    std::vector<engine::Vec2> outline = RoundedOutline(size, radius);
+    if (outline.empty()) {
+        return UnitSquare();
+    }
     std::vector<UnitTriangle> triangles;
     triangles.reserve(outline.size());
     engine::Vec2 middle{0.5f, 0.5f};
     for (size_t i = 0; i < outline.size(); ++i) {
         triangles.push_back({middle, outline[i], outline[(i + 1) % outline.size()]});
+    }
+    return triangles;
+}
+
+std::vector<UnitTriangle> RoundedFillTriangles(engine::Vec2 size, float radius, const std::vector<UnitTriangle>& fill) {
+    std::vector<engine::Vec2> outline = RoundedOutline(size, radius);
+    if (outline.empty()) {
+        return fill;
+    }
+    std::vector<UnitTriangle> triangles;
+    for (const UnitTriangle& triangle : fill) {
+        std::vector<engine::Vec2> part = ClipToConvex({triangle.begin(), triangle.end()}, outline);
+        for (size_t i = 1; i + 1 < part.size(); ++i) {
+            triangles.push_back({part[0], part[i], part[i + 1]});
+        }
     }
     return triangles;
 }

@@ -26,4 +26,8 @@ const std::vector<UnitTriangle>& UnitSquare();
 // circle and a long rectangle a capsule; a radius of 0 or less is the plain square.
 std::vector<UnitTriangle> RoundedTriangles(engine::Vec2 size, float radius);
 
+// The part `fill` (from FillTriangles) shows of that rounded rectangle: a turn-timer ring's slice of a circle, a
+// capsule's bar filled part way. With nothing to round it is `fill` itself.
+std::vector<UnitTriangle> RoundedFillTriangles(engine::Vec2 size, float radius, const std::vector<UnitTriangle>& fill);
+
 } // namespace render

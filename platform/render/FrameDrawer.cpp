@@ -125,10 +125,13 @@ void FrameDrawer::DrawImage(const ui::Image& image, engine::Color color, const s
     engine::Affine2 localToCanvas = rect.LocalToWorld();
     engine::Rect local = rect.LocalRect();
     bool filled = image.Type() == ui::ImageType::Filled;
-    bool rounded = !filled && image.CornerRadius() > 0;
+    bool rounded = image.CornerRadius() > 0;
     std::vector<UnitTriangle> own;
     if (filled) {
         own = FillTriangles(image.GetFillMethod(), image.FillOrigin(), image.FillAmount(), image.FillClockwise());
+        if (rounded) {
+            own = RoundedFillTriangles(local.Size(), image.CornerRadius(), own);
+        }
     } else if (rounded) {
         own = RoundedTriangles(local.Size(), image.CornerRadius());
     }

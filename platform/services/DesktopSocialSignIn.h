@@ -9,6 +9,7 @@ class DesktopSocialSignIn : public SocialSignIn {
 public:
     static constexpr const char* kNotSupported = "social sign-in is not supported on this desktop";
 
+    bool IsSupported() const override { return false; }
     bool IsInitialized() const override { return false; }
     void Init(std::function<void()> onInitComplete, std::function<void(bool shown)> onHideApp) override;
     void ActivateApp() override {}

@@ -6,10 +6,12 @@
 namespace services {
 
 // A scripted social SDK. Calls are recorded ("init", "activate", "login public_profile,email", "logout",
-// "refresh"); `initSucceeds` decides what Init leaves; `nextLogin` and `nextRefresh` are the answers given (a
-// signed-in answer becomes the current token); `onHideApp` keeps the callback so a test can cover the game.
+// "refresh"); `supported` is what IsSupported answers; `initSucceeds` decides what Init leaves; `nextLogin` and
+// `nextRefresh` are the answers given (a signed-in answer becomes the current token); `onHideApp` keeps the callback so
+// a test can cover the game.
 class FakeSocialSignIn : public SocialSignIn, public FakeService {
 public:
+    bool supported = true;
     bool initSucceeds = true;
     SocialLoginResult nextLogin{true, {}, std::nullopt};
     SocialLoginResult nextRefresh{true, {}, std::nullopt};
@@ -17,6 +19,7 @@ public:
     std::function<void(bool shown)> onHideApp;
     bool initialized = false;
 
+    bool IsSupported() const override { return supported; }
     bool IsInitialized() const override { return initialized; }
     void Init(std::function<void()> onInitComplete, std::function<void(bool shown)> hideApp) override;
     void ActivateApp() override { Record("activate"); }

@@ -28,6 +28,8 @@ class SocialSignIn {
 public:
     virtual ~SocialSignIn() = default;
 
+    // Whether this platform has the SDK at all; where not, the sign-in screens offer no social road.
+    virtual bool IsSupported() const = 0;
     virtual bool IsInitialized() const = 0;
     // `onInitComplete` runs when initialisation ended (look at IsInitialized for how); `onHideApp` runs with
     // false when the SDK covers the game and with true when the game shows again.

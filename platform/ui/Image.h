@@ -39,9 +39,10 @@ public:
     bool FillClockwise() const { return fillClockwise_; }
     void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
 
-    // Rounds the corners of an image that is not filled, by a radius in the rectangle's own units; a radius of
-    // half the shorter side or more makes a circle of a square and a capsule of a long rectangle. 0: square
-    // corners. Only the drawing is rounded: presses are taken on the whole rectangle.
+    // Rounds the corners by a radius in the rectangle's own units; a radius of half the shorter side or more makes
+    // a circle of a square and a capsule of a long rectangle. A filled image shows its part of that shape (a turn
+    // timer's slice of a circle). 0: square corners. Only the drawing is rounded: presses are taken on the whole
+    // rectangle.
     float CornerRadius() const { return cornerRadius_; }
     void SetCornerRadius(float radius) { cornerRadius_ = radius > 0 ? radius : 0; }
 

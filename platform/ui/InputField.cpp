@@ -27,8 +27,9 @@ void InputField::SetContentType(ui::ContentType type) {
     UpdateDisplay();
 }
 
-void InputField::SetCharacterLimit(int limit) {
+void InputField::SetCharacterLimit(int limit, ui::LimitUnit unit) {
     characterLimit_ = std::max(0, limit);
+    limitUnit_ = unit;
     Set(text_, true);
 }
 
@@ -70,14 +71,20 @@ bool InputField::Accepts(std::string_view codePoint, std::string_view before) co
 std::string InputField::Accepted(std::string_view text) const {
     std::string accepted;
     size_t count = 0;
+    bool full = false;
     utf8::ForEachCodePoint(text, [&](std::string_view codePoint) {
-        if (characterLimit_ > 0 && count >= static_cast<size_t>(characterLimit_)) {
+        if (full || !Accepts(codePoint, accepted)) {
             return;
         }
-        if (Accepts(codePoint, accepted)) {
-            accepted += codePoint;
-            ++count;
+        // Only a well-formed four-byte sequence lies outside the Basic Multilingual Plane; an ill-formed part
+        // goes on the wire as one replacement character.
+        size_t weight = limitUnit_ == ui::LimitUnit::Utf16Units && codePoint.size() == 4 ? 2 : 1;
+        if (characterLimit_ > 0 && count + weight > static_cast<size_t>(characterLimit_)) {
+            full = true;
+            return;
         }
+        accepted += codePoint;
+        count += weight;
     });
     return accepted;
 }

@@ -12,6 +12,9 @@
 namespace ui {
 
 enum class ContentType { Standard, Password, IntegerNumber, DecimalNumber, EmailAddress };
+// What a character limit counts: code points, or the UTF-16 units a text takes on the wire (a character outside
+// the Basic Multilingual Plane takes two).
+enum class LimitUnit { CodePoints, Utf16Units };
 
 // A one-line text entry. A press focuses it (when interactable); typed text goes in while it is focused,
 // Backspace removes the last code point, Return ends the edit, and so does a press anywhere else. Characters the
@@ -27,7 +30,8 @@ public:
     ui::ContentType GetContentType() const { return contentType_; }
     void SetContentType(ui::ContentType type);
     int CharacterLimit() const { return characterLimit_; }
-    void SetCharacterLimit(int limit);
+    ui::LimitUnit CharacterLimitUnit() const { return limitUnit_; }
+    void SetCharacterLimit(int limit, ui::LimitUnit unit = ui::LimitUnit::CodePoints);
 
     Text* TextComponent() const { return textComponent_.Get(); }
     void SetTextComponent(Text* text);
@@ -61,6 +65,7 @@ private:
     std::string text_;
     ui::ContentType contentType_ = ui::ContentType::Standard;
     int characterLimit_ = 0;
+    ui::LimitUnit limitUnit_ = ui::LimitUnit::CodePoints;
     engine::Ref<Text> textComponent_;
     engine::Ref<Graphic> placeholder_;
     bool focused_ = false;

@@ -24,6 +24,7 @@ TEST(AppSettingsTests, WithoutArgumentsTheBuildSettingsHold) {
     EXPECT_FALSE(settings.gameServerOverridden);
     EXPECT_EQ(settings.assetsDir, casino::build::kAssetsDir);
     EXPECT_FALSE(settings.headless);
+    EXPECT_FALSE(settings.quickPlay);
     EXPECT_FALSE(settings.frames);
     EXPECT_FALSE(settings.seconds);
     EXPECT_TRUE(settings.screenshot.empty());
@@ -39,6 +40,7 @@ TEST(AppSettingsTests, FlagsTakeTheirValuesBesideOrAfterAnEqualsSign) {
     EXPECT_EQ(settings.seconds, 2.5);
     EXPECT_EQ(settings.screenshot, "out.png");
     EXPECT_TRUE(Parse({"--headless"}).headless);
+    EXPECT_TRUE(Parse({"--quick-play"}).quickPlay);
     EXPECT_TRUE(app::ParseCommandLine({"--help"}).help);
 }
 
@@ -55,6 +57,7 @@ TEST(AppSettingsTests, WrongArgumentsAreRefusedWithAReason) {
         {{"--server", "wss://user@game.example.com/ws"}, "user info"},
         {{"--screenshot="}, "needs a file name"},
         {{"--headless=yes"}, "takes no value"},
+        {{"--quick-play=1"}, "--quick-play takes no value"},
         {{"--headless", "--screenshot", "a.png"}, "needs drawing"},
     };
     for (const auto& [arguments, reason] : cases) {

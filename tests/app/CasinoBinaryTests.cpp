@@ -1,6 +1,8 @@
+#include "core/net/CommandCodes.h"
 #include "platform/services/Analytics.h"
 #include "platform/store/Settings.h"
 #include "tests/platform/store/TempFolder.h"
+#include "tests/support/ScriptedServer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -48,6 +50,16 @@ TEST(CasinoBinaryTests, WithoutADisplayItDrawsOffscreenAndWritesTheScreenshot) {
     EXPECT_EQ(picture->w, 1280);
     EXPECT_EQ(picture->h, 720);
     SDL_FreeSurface(picture);
+}
+
+TEST(CasinoBinaryTests, QuickPlaySignsInByItselfWhenTheSignInPopupShows) {
+    testsupport::ScriptedServer server;
+    const std::uint16_t loginNow = core::CommandCodes::Instance().CodeNumberOf("LOGIN_NOW");
+    server.Expect(loginNow).Reply([](testsupport::Frame& f) { f.Long(100002).Ascii("").Unicode("").Unicode(""); });
+    storetest::TempFolder home;
+    ASSERT_EQ(RunCasino(home, "--headless --quick-play --seconds 3 --server " + server.Url("/websocket")), 0);
+    EXPECT_EQ(server.ReceivedWithCode(loginNow).size(), 1u);
+    EXPECT_EQ(server.Connections(), 1);
 }
 
 TEST(CasinoBinaryTests, WrongArgumentsExitWithTwoAndAFailedScreenshotWithOne) {

@@ -127,4 +127,33 @@ TEST(FillGeometryTests, RoundedCornersCutTheCornersByTheirRadius) {
     EXPECT_FALSE(Covers(circle, {0.03f, 0.03f}));
 }
 
+TEST(FillGeometryTests, AFilledRoundedImageShowsItsPartOfTheRoundedShape) {
+    const float pi = std::acos(-1.0f);
+    struct Case {
+        FillMethod method;
+        int origin;
+        float amount;
+        float area; // of the unit square
+        Vec2 covered;
+        Vec2 uncovered;
+    };
+    const Case cases[] = {
+        // a quarter of a circle, clockwise from the top: the upper-right quarter without the square's corner
+        {FillMethod::Radial360, 2, 0.25f, pi / 16, {0.7f, 0.7f}, {0.97f, 0.97f}},
+        {FillMethod::Radial360, 0, 0.6f, 0.6f * pi / 4, {0.2f, 0.5f}, {0.03f, 0.03f}},
+        {FillMethod::Horizontal, 0, 0.5f, pi / 8, {0.25f, 0.5f}, {0.02f, 0.98f}},
+        {FillMethod::Radial360, 0, 1, pi / 4, {0.5f, 0.5f}, {0.99f, 0.01f}},
+    };
+    for (const Case& c : cases) {
+        auto fill = render::FillTriangles(c.method, c.origin, c.amount, true);
+        auto triangles = render::RoundedFillTriangles({100, 100}, 50, fill);
+        EXPECT_NEAR(Area(triangles), c.area, 4e-3) << static_cast<int>(c.method) << " " << c.amount;
+        EXPECT_TRUE(Covers(triangles, c.covered)) << static_cast<int>(c.method) << " " << c.amount;
+        EXPECT_FALSE(Covers(triangles, c.uncovered)) << static_cast<int>(c.method) << " " << c.amount;
+    }
+    // Nothing to round: the fill as it is.
+    auto half = render::FillTriangles(FillMethod::Vertical, 0, 0.5f, true);
+    EXPECT_EQ(render::RoundedFillTriangles({100, 100}, 0, half), half);
+}
+
 } // namespace

@@ -253,14 +253,15 @@ TEST_F(SdlRendererTests, TransformsAndFillsChangeWhatIsCovered) {
          {{-100, -30}},
          {{100, -30}, {-100, 30}}},
         {"rounded to a capsule", [](ui::Image& i) { i.SetCornerRadius(50); }, {{0, 45}, {-150, 0}}, {{-196, 46}}},
-        {"rounded but filled: the fill's shape",
+        {"rounded and filled half way: the rounded shape's left half",
          [](ui::Image& i) {
              i.SetCornerRadius(50);
              i.SetType(ui::ImageType::Filled);
              i.SetFillMethod(ui::FillMethod::Horizontal);
+             i.SetFillAmount(0.5f);
          },
-         {{-196, 46}},
-         {}},
+         {{-150, 0}, {-20, 45}},
+         {{-196, 46}, {20, 0}}},
     };
     for (const Case& c : cases) {
         engine::Node& node = Place(canvas, "Box", kCentre, {400, 100});

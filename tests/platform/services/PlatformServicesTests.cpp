@@ -47,6 +47,7 @@ TEST_F(PlatformServicesTests, DesktopFormsComeFirstAndAnInstalledFormReplacesThe
 
 TEST_F(PlatformServicesTests, DesktopSignInsAndSharingReportThatTheyAreNotSupported) {
     auto& social = Platform::Get<services::SocialSignIn>();
+    EXPECT_FALSE(social.IsSupported());
     bool initDone = false;
     social.Init([&] { initDone = true; }, nullptr);
     EXPECT_TRUE(initDone);

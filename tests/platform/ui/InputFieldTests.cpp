@@ -63,6 +63,22 @@ TEST_F(InputFieldTests, CharacterLimitCountsCodePoints) {
     EXPECT_EQ(field.GetText(), "abcd");
 }
 
+TEST_F(InputFieldTests, ALimitInUtf16UnitsCountsTwoForACharacterOutsideTheBasicPlane) {
+    field.SetCharacterLimit(4, ui::LimitUnit::Utf16Units);
+    // "😀" takes two units: after "ab😀" the field is full, and a second one that no longer fits ends the text
+    // there even though a one-unit letter after it would have fitted.
+    driver.Type("Canvas/InputUser", "ab😀😀c");
+    EXPECT_EQ(field.GetText(), "ab😀");
+    field.SetText("abc😀");
+    EXPECT_EQ(field.GetText(), "abc");
+    field.SetText("ắ\xff\xfe"
+                  "d");
+    EXPECT_EQ(field.GetText(), "ắ\xff\xfe"
+                               "d")
+        << "an ill-formed byte takes one unit, as its replacement does";
+    EXPECT_EQ(field.CharacterLimitUnit(), ui::LimitUnit::Utf16Units);
+}
+
 TEST_F(InputFieldTests, PasswordIsShownMaskedAndReadInFull) {
     field.SetContentType(ui::ContentType::Password);
     driver.Type("Canvas/InputUser", "mậtkhẩu");

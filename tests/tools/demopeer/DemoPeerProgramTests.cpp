@@ -132,13 +132,14 @@ TEST(DemoPeerProgram, ServesOnTheWrittenPortUntilAskedToStop) {
     fs::remove(portFile);
 }
 
-// Runs scripts/run-with-demo-peer.sh on the built client, headless, with its data folder in a temp folder;
-// the peer's log goes to `log`.
-Outcome RunScript(const fs::path& log, const std::string& environment = "") {
+// Runs scripts/run-with-demo-peer.sh on the built client, headless unless told otherwise, with its data folder
+// in a temp folder; the peer's log goes to `log`.
+Outcome RunScript(const fs::path& log, const std::string& environment = "",
+                  const std::string& clientArguments = "--headless --frames 3") {
     fs::path home = fs::path(testing::TempDir()) / ("demo-peer-home-" + std::to_string(getpid()));
     std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" + Quoted(home.string()) +
                           " CASINO_AUDIO=null DEMO_PEER_LOG=" + Quoted(log.string()) + " " + environment + " bash " +
-                          Quoted(CASINO_RUN_SCRIPT) + " " + Quoted(CASINO_BUILD_DIR) + " --headless --frames 3";
+                          Quoted(CASINO_RUN_SCRIPT) + " " + Quoted(CASINO_BUILD_DIR) + " " + clientArguments;
     Outcome outcome = Run("sh", {"-c", command});
     fs::remove_all(home);
     return outcome;
@@ -153,6 +154,16 @@ TEST(DemoPeerProgram, TheRunScriptPointsTheClientAtThePeerAndStopsThePeerAfterIt
     std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
     EXPECT_NE(log.find("demo-peer: serving"), std::string::npos) << log;
     EXPECT_NE(log.find("demo-peer: stopped"), std::string::npos) << log;
+    fs::remove(logPath);
+}
+
+TEST(DemoPeerProgram, WithQuickPlayTheClientSignsInOnThePeerByItself) {
+    fs::path logPath = TempFile("quick.log", "");
+    Outcome outcome = RunScript(logPath, "", "--headless --quick-play --seconds 3");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    std::ifstream logFile(logPath);
+    std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("reply LOGIN_NOW"), std::string::npos) << log;
     fs::remove(logPath);
 }
 
