@@ -3,6 +3,7 @@
 #include "core/session/SessionState.h"
 #include "games/dice/ChatBoardTiming.h"
 #include "games/dice/taixiu/TXControl.h"
+#include "lobby/social/ChatControl.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/RectTransform.h"
@@ -32,6 +33,9 @@ void ModulePopupUITaiXiu::Awake() {
     FloatingMiniGamePopup::Awake();
     if (!txControl) {
         txControl = GetComponent<TXControl>();
+    }
+    if (lobby::ChatControl* chat = chatControl.Get()) {
+        chat->panelType = kChatPanelType;
     }
 }
 
@@ -79,9 +83,15 @@ void ModulePopupUITaiXiu::ShowChat() {
     if (chatBoard) {
         chatBoard->Restart();
     }
+    if (lobby::ChatControl* chat = chatControl.Get()) {
+        chat->Show();
+    }
 }
 
 void ModulePopupUITaiXiu::HideChat() {
+    if (lobby::ChatControl* chat = chatControl.Get()) {
+        chat->CleanChatData();
+    }
     float after = 0;
     if (chatBoard) {
         chatBoard->PlayBackwards();
@@ -123,6 +133,9 @@ void ModulePopupUITaiXiu::Close() {
         controller->CloseAllChildPanel();
     }
     CancelInvoke(kHideChatCall);
+    if (lobby::ChatControl* chat = chatControl.Get(); chat && isShowChatPanel) {
+        chat->CleanChatData();
+    }
     float seconds = PlayBoardsBackwards(mainBoard.Get(), chatBoard.Get(), isShowChatPanel) + kHideAfterChatSeconds;
     CloseWithBoard(
         nullptr, [this] { FinishClose(); }, seconds);

@@ -9,6 +9,10 @@ namespace engine {
 class Node;
 }
 
+namespace lobby {
+class ChatControl;
+}
+
 namespace tween {
 class TweenAnimation;
 }
@@ -28,6 +32,8 @@ public:
     static constexpr float kCenterSeconds = 0.1f;
     static constexpr std::string_view kCardGameChatToast = "Không thể mở chat khi đang chơi game bài";
     static constexpr float kToastSeconds = 2.5f;
+    // The chat panel of this window reads the first copy of the session's chat pushes.
+    static constexpr int kChatPanelType = 0;
 
     // The one live window; the round controller shows no push while there is none.
     static inline engine::Ref<ModulePopupUITaiXiu> instance;
@@ -37,6 +43,7 @@ public:
     engine::Ref<tween::TweenAnimation> mainBoard;
     engine::Ref<tween::TweenAnimation> chatBoard;
     engine::Ref<engine::Node> chatPanel; // the chat board's own object
+    engine::Ref<lobby::ChatControl> chatControl;
     bool isShowChatPanel = true;
     // Where the board stands beside the chat board.
     float boardHomeX = 0;

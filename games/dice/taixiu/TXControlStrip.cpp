@@ -66,9 +66,16 @@ int TXControl::StripDotCount() const {
     return dots;
 }
 
+// Only this strip's own dots go back: the pool outlives every window.
 void TXControl::ClearStrip() {
-    if (engine::Pools::Exists(kStripPool)) {
-        engine::Pools::DespawnAll(kStripPool);
+    engine::Node* strip = childrenContenHis.Get();
+    if (!strip || !engine::Pools::Exists(kStripPool)) {
+        return;
+    }
+    for (std::size_t i = strip->ChildCount(); i-- > 0;) {
+        if (engine::Node* child = strip->Child(i); engine::Pools::IsSpawned(kStripPool, *child)) {
+            engine::Pools::Despawn(kStripPool, *child);
+        }
     }
 }
 

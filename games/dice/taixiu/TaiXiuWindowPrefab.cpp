@@ -8,6 +8,8 @@
 #include "games/dice/taixiu/TaiXiuLook.h"
 #include "games/dice/taixiu/TaiXiuPictures.h"
 #include "games/mini/frame/UIDrag.h"
+#include "lobby/social/ChatControl.h"
+#include "lobby/social/ChatControlPrefab.h"
 #include "platform/engine/Node.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Button.h"
@@ -163,9 +165,9 @@ void BuildDice(Node& plate, TXControl& tx) {
 }
 
 void BuildResultBadges(Node& plate, TXControl& tx) {
-    Node& sum = look::Disc(plate, "SmallTime", look::kGold, {118, -118}, 104).GetNode();
-    look::Disc(sum, "Fill", look::kGoldLight, {0, 0}, 94);
-    ui::Text& sumText = look::Label(sum, "Sum", "", 30, look::kTaiDeep, {0, 0}, {100, 90}, true);
+    Node& sum = look::Disc(plate, "SmallTime", look::kGold, {122, -116}, 116).GetNode();
+    look::Disc(sum, "Fill", look::kGoldLight, {0, 0}, 106);
+    ui::Text& sumText = look::Label(sum, "Sum", "", 28, look::kTaiDeep, {0, 2}, {110, 96}, true);
     sumText.SetLineSpacing(0.85f);
     Connect(sumText, tx, TXControl::kSumText);
     sum.SetActive(false);
@@ -288,15 +290,10 @@ void BuildButtons(Node& board, TXControl& tx, ModulePopupUITaiXiu& popup) {
 
 // The chat board beside the game board; it unfolds from its left edge.
 void BuildChatBoard(Node& root, ModulePopupUITaiXiu& popup) {
-    ui::Image& frame = shell::prefab::Image(root, "ChatBoard", look::kGold);
-    shell::prefab::Place(frame, {kChatX, 0}, kChatSize);
-    frame.SetCornerRadius(30);
-    Node& board = frame.GetNode();
-    ui::Image& fill = shell::prefab::Image(board, "Fill", look::kPanel);
-    shell::prefab::Stretch(fill).SetOffsetMin({6, 6}).SetOffsetMax({-6, -6});
-    fill.SetCornerRadius(24);
-    fill.SetRaycastTarget(false);
+    Node& board = root.CreateChild("ChatBoard");
+    shell::prefab::Place(board, {kChatX, 0}, kChatSize);
     board.Rect().SetPivot({0, 0.5f}).SetAnchoredPosition({kChatX - kChatSize.x / 2, 0});
+    popup.chatControl = lobby::BuildChatControl(board, ModulePopupUITaiXiu::kChatPanelType);
 
     tween::TweenRecipe unfold;
     unfold.property = tween::TweenProperty::Scale;
@@ -329,9 +326,9 @@ std::unique_ptr<Node> BuildTaiXiuWindow() {
     BuildGate(board, tx, taixiu::kTai);
     BuildGate(board, tx, taixiu::kXiu);
     BuildPlate(board, tx);
-    BuildMessage(board, tx);
     BuildStrip(board, tx);
     BuildButtons(board, tx, popup);
+    BuildMessage(board, tx);
     taixiuprefab::BuildKeypads(board, tx);
     taixiuprefab::BuildHelpPanel(board, tx);
     taixiuprefab::BuildMatchInfoPanel(board, tx);

@@ -206,7 +206,7 @@ TEST_F(TXControlRoundTests, AShortPushChangesNothingOnScreen) {
 TEST_F(TXControlRoundTests, PushesGoToTheDockAgainOnceTheWindowHasClosed) {
     OpenWindow();
     CloseWindow();
-    ASSERT_TRUE(SentCount(5));
+    ASSERT_TRUE(TaiXiuSent(5));
     PushStart(40, 1003);
     EXPECT_EQ(Text(Board("MatchNumber")), "#1001");
     EXPECT_EQ(driver.Text(docktest::kCount), "40");

@@ -108,12 +108,12 @@ TEST_F(TaiXiuStripTests, MatchDetailsOutOfRangeShowNoFaceNoSumAndNoLight) {
 TEST_F(TaiXiuStripTests, ClosingTheWindowGivesTheDotsBackAndTheNextEntryBuildsTheStripAnew) {
     OpenWindow();
     CloseWindow();
-    ASSERT_TRUE(SentCount(5));
+    ASSERT_TRUE(TaiXiuSent(5));
     Entry entry;
     entry.results = {1, 1};
     server.Expect(Code("TAIXIU.ENTER")).Reply([entry](Frame& f) { WriteEntry(f, entry); });
     Popups().ShowPopup(shell::PopupType::TaiXiu);
-    ASSERT_TRUE(SentCount(7));
+    ASSERT_TRUE(TaiXiuSent(7));
     EXPECT_EQ(Dots(), (std::vector<std::string>{"tx_dot_xiu", "tx_dot_xiu"}));
 }
 

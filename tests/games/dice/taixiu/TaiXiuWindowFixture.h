@@ -33,6 +33,19 @@ inline constexpr const char* kKeyPadTwo = "PopupManager/TaiXiu/Board/KeyPadTwo";
 inline constexpr const char* kStrip = "PopupManager/TaiXiu/Board/Strip";
 inline constexpr const char* kBowl = "PopupManager/TaiXiu/Board/Plate/Bowl";
 
+// The Tài Xỉu commands the client sent, by name, in order; the window's other requests (its chat's) left out.
+inline std::vector<std::string> TaiXiuCommands(const testsupport::ScriptedServer& server) {
+    std::vector<std::string> names;
+    for (auto& bytes : server.Received()) {
+        testsupport::FrameReader reader(bytes);
+        std::string name = core::CommandCodes::Instance().NameOf(reader.Code());
+        if (name.rfind("TAIXIU.", 0) == 0) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
 // What "TAIXIU.ENTER" answers.
 struct Entry {
     std::string phase = "bet";
@@ -81,7 +94,7 @@ protected:
         FollowOnServer();
         server.Expect(Code("TAIXIU.ENTER")).Reply([entry](Frame& f) { WriteEntry(f, entry); });
         Popups().ShowPopup(shell::PopupType::TaiXiu);
-        EXPECT_TRUE(SentCount(3));
+        EXPECT_TRUE(TaiXiuSent(3));
         return Controller();
     }
 
@@ -91,8 +104,9 @@ protected:
         driver.Advance(1.0);
     }
 
-    bool SentCount(size_t count) {
-        return Until([&] { return server.Received().size() >= count; }) && Sync();
+    // Waits until the client has sent `count` Tài Xỉu commands and what came back for them has been handled.
+    bool TaiXiuSent(size_t count) {
+        return Until([&] { return TaiXiuCommands(server).size() >= count; }) && Sync();
     }
 
     void Push(const Frame& frame) {
