@@ -2,8 +2,11 @@
 
 #include "app/StartScene.h"
 #include "games/GamePopupTemplates.h"
+#include "lobby/account/AccountPopups.h"
 #include "lobby/lobby/LobbyScene.h"
 #include "lobby/social/ChatPopupPrefab.h"
+#include "lobby/tables/PlaceholderTableScenes.h"
+#include "lobby/tables/TableListScene.h"
 #include "shell/dock/MiniGameDockPrefab.h"
 #include "shell/l10n/LanguageManagerTemplate.h"
 #include "shell/l10n/SelectLanguagePopup.h"
@@ -24,8 +27,11 @@ void RegisterScenesAndPrefabs() {
     games::RegisterPopups();
     shop::RegisterPopups();
     lobby::RegisterLobbyScene();
+    lobby::RegisterAccountPopups();
     lobby::RegisterChatPopup();
     shell::RegisterSelectLanguagePopup();
+    lobby::RegisterTableListScene();
+    lobby::RegisterPlaceholderTableScenes(); // last: only where no game has its table scene yet
 }
 
 void RegisterServiceTemplates() {

@@ -7,7 +7,9 @@
 #include "shop/events/ModuleSpecialDayEvent.h"
 #include "shop/events/ModuleUIDailyBonus.h"
 #include "shop/events/ModuleUIEvent.h"
+#include "shop/shop/CTUIControl.h"
 #include "shop/shop/ModuleUIShopPopup.h"
+#include "shop/shop/ShopTab.h"
 
 #include <memory>
 #include <string>
@@ -34,7 +36,12 @@ std::unique_ptr<engine::Node> Build(const std::string& name, PopupType type, con
 void RegisterPopups() {
     using shell::PopupList;
     shell::RegisterPopupTemplate(PopupList::Kept, "Popups/ShopPopup", [] {
-        return Build<ModuleUIShopPopup>("ShopPopup", PopupType::ShopPopup, "CỬA HÀNG", kShopBoard);
+        auto node = Build<ModuleUIShopPopup>("ShopPopup", PopupType::ShopPopup, "CỬA HÀNG", kShopBoard);
+        auto& shop = node->Get<ModuleUIShopPopup>();
+        // Only the coin-transfer tab stands so far; the other tabs show nothing.
+        shop.shopPanelArr.resize(static_cast<size_t>(ShopTab::IA) + 1);
+        shop.shopPanelArr[static_cast<size_t>(ShopTab::CT)] = &BuildCoinTransferPanel(node->Get("Board"));
+        return node;
     });
     shell::RegisterPopupTemplate(PopupList::Kept, "Popups/DailyBonus", [] {
         return Build<ModuleUIDailyBonus>("DailyBonus", PopupType::Attendance, "ĐIỂM DANH", kEventBoard);

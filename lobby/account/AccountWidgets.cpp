@@ -1,9 +1,11 @@
 #include "lobby/account/AccountWidgets.h"
 
 #include "platform/engine/Node.h"
+#include "platform/store/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "shell/ui/PopupStyle.h"
@@ -62,16 +64,16 @@ ui::Button& CapsuleButton(engine::Node& parent, std::string name, std::string la
     return button;
 }
 
-ui::Toggle& CheckBox(engine::Node& parent, std::string name, std::string label, engine::Vec2 position) {
+ui::Toggle& CheckBox(engine::Node& parent, std::string name, std::string label, engine::Vec2 position, float width) {
     constexpr float kBoxSize = 48;
     engine::Node& node = parent.CreateChild(std::move(name));
-    prefab::Place(node, position, {340, 64});
+    prefab::Place(node, position, {width, 64});
     // The whole row catches the press, so the label can be tapped as well as the box.
     ui::Image& row = node.AddComponent<ui::Image>();
     row.SetColor(engine::Color::Clear());
 
     ui::Image& box = prefab::Image(node, "Background", kBox);
-    prefab::Place(box, {-170 + kBoxSize / 2, 0}, {kBoxSize, kBoxSize});
+    prefab::Place(box, {(kBoxSize - width) / 2, 0}, {kBoxSize, kBoxSize});
     box.SetCornerRadius(10);
     box.SetRaycastTarget(false);
     ui::Image& mark = prefab::Image(box.GetNode(), "Checkmark", style::kGoOn);
@@ -97,6 +99,50 @@ ui::Button& LinkButton(engine::Node& parent, std::string name, std::string label
     text.SetColor(style::kTitle);
     text.SetAlignment(ui::TextAnchor::MiddleRight);
     return button;
+}
+
+ui::Slider& LevelSlider(engine::Node& parent, std::string name, engine::Vec2 position, float width) {
+    constexpr float kTrack = 22;
+    constexpr float kHandle = 56;
+    engine::Node& node = parent.CreateChild(std::move(name));
+    prefab::Place(node, position, {width, kHandle});
+    // A clear face over the whole height, so a press beside the thin track still catches the slider.
+    node.AddComponent<ui::Image>().SetColor(engine::Color::Clear());
+
+    ui::Image& track = prefab::Image(node, "Background", engine::Color::Rgba8(10, 16, 32));
+    prefab::Place(track, {0, 0}, {width, kTrack});
+    track.SetCornerRadius(kTrack / 2);
+    track.SetRaycastTarget(false);
+    engine::Node& fillArea = node.CreateChild("Fill Area");
+    prefab::Place(fillArea, {0, 0}, {width, kTrack});
+    ui::Image& fill = prefab::Image(fillArea, "Fill", style::kTitle);
+    fill.GetNode().Rect().SetPivot({0.5f, 0.5f}).SetSizeDelta({0, 0}).SetAnchoredPosition({0, 0});
+    fill.SetCornerRadius(kTrack / 2);
+    fill.SetRaycastTarget(false);
+
+    // The handle's centre runs from one end of the track to the other.
+    engine::Node& handleArea = node.CreateChild("Handle Slide Area");
+    prefab::Stretch(handleArea).SetOffsetMin({kTrack / 2, 0}).SetOffsetMax({-kTrack / 2, 0});
+    ui::Image& handle = prefab::Image(handleArea, "Handle", kBox);
+    handle.GetNode().Rect().SetPivot({0.5f, 0.5f}).SetSizeDelta({kHandle, 0}).SetAnchoredPosition({0, 0});
+    handle.SetCornerRadius(kHandle / 2);
+
+    auto& slider = node.AddComponent<ui::Slider>();
+    slider.SetFillRect(&fill.GetNode());
+    slider.SetHandleRect(&handle.GetNode());
+    slider.SetTargetGraphic(&handle);
+    return slider;
+}
+
+engine::Rect WebPageFrame() {
+    return {0, 0, 0.9f * static_cast<float>(store::Device::ScreenWidth()),
+            static_cast<float>(store::Device::ScreenHeight())};
+}
+
+ui::Button& WebPageCloseButton(engine::Node& screen) {
+    constexpr float kSize = 110;
+    // The middle of the strip right of the page on the 1920-wide canvas, near the top.
+    return CapsuleButton(screen, "ButtonClose", "✕", style::kGoBack, {864, 444}, {kSize, kSize}, 52);
 }
 
 ui::Text& FormTitle(engine::Node& parent, std::string text, engine::Vec2 position) {

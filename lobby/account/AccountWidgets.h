@@ -10,6 +10,7 @@ class Node;
 }
 namespace ui {
 class Button;
+class Slider;
 class Text;
 class Toggle;
 } // namespace ui
@@ -35,11 +36,21 @@ ui::Button& CapsuleButton(engine::Node& parent, std::string name, std::string la
                           engine::Vec2 position, engine::Vec2 size, int fontSize = 40);
 
 // A check box with its label on the right; the node named `name` holds the toggle.
-ui::Toggle& CheckBox(engine::Node& parent, std::string name, std::string label, engine::Vec2 position);
+ui::Toggle& CheckBox(engine::Node& parent, std::string name, std::string label, engine::Vec2 position,
+                     float width = 340);
 
 // A gold text that can be pressed, set against the right of its rectangle.
 ui::Button& LinkButton(engine::Node& parent, std::string name, std::string label, engine::Vec2 position,
                        engine::Vec2 size);
+
+// A level from 0 to 1 on a rounded track, with a gold fill and a round handle.
+ui::Slider& LevelSlider(engine::Node& parent, std::string name, engine::Vec2 position, float width);
+
+// The account screens' web pages (forgot password, phone activation) stand in a frame from the screen's top left
+// corner, 0.9 of its width and its full height, in screen pixels.
+engine::Rect WebPageFrame();
+// A round red "ButtonClose" at the top right of the screen, in the strip the page leaves free.
+ui::Button& WebPageCloseButton(engine::Node& screen);
 
 // A title in gold, bold.
 ui::Text& FormTitle(engine::Node& parent, std::string text, engine::Vec2 position);

@@ -8,6 +8,7 @@
 #include "core/util/CoroutineHelper.h"
 #include "core/util/GameTextHelper.h"
 #include "core/util/TextFormat.h"
+#include "lobby/account/AccountWidgets.h"
 #include "lobby/account/LoginUIControl.h"
 #include "lobby/account/RememberedAccount.h"
 #include "lobby/account/SignInCommands.h"
@@ -20,7 +21,6 @@
 #include "platform/services/Platform.h"
 #include "platform/services/SocialSignIn.h"
 #include "platform/services/WebView.h"
-#include "platform/store/Device.h"
 #include "platform/store/Settings.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Button.h"
@@ -190,9 +190,7 @@ void ModuleUIAuthentication::OpenForgetPassWebView() {
     auto* tween = panel ? panel->GetComponent<tween::TweenAnimation>() : nullptr;
     const float seconds = tween ? tween->Duration() : 0.0f;
     if (!forgetPassWebView_) {
-        const float width = 0.9f * static_cast<float>(store::Device::ScreenWidth());
-        const float height = static_cast<float>(store::Device::ScreenHeight());
-        forgetPassWebView_ = services::Platform::Get<services::WebView>().Create({0, 0, width, height});
+        forgetPassWebView_ = services::Platform::Get<services::WebView>().Create(account::WebPageFrame());
     }
     if (!forgetPassWebView_->Load(core::ServerAddress::ForgotPasswordUrl())) {
         shell::PopupManager::Instance()->OpenNotification(std::string(kPageRefused));

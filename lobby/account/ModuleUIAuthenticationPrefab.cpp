@@ -148,8 +148,7 @@ ui::Button& QuickPlayButton(engine::Node& root) {
     return button;
 }
 
-// Where the platform shows the page in a frame of 0.9 of the screen's width from its left edge, the close button
-// stands in the strip to the right of it.
+// The page covers the board where the platform shows it in a frame; the close button stays clear of it.
 engine::Node& ForgetPassPanel(engine::Node& root, ModuleUIAuthentication& popup) {
     engine::Node& panel = root.CreateChild("ForgetPassPanel");
     prefab::Stretch(panel);
@@ -165,7 +164,7 @@ engine::Node& ForgetPassPanel(engine::Node& root, ModuleUIAuthentication& popup)
     prefab::Place(text, {0, -30}, {780, 160});
     text.SetHorizontalOverflow(ui::HorizontalWrapMode::Wrap);
 
-    auto& close = account::CapsuleButton(panel, "ButtonClose", "✕", style::kGoBack, {864, 444}, {110, 110}, 52);
+    auto& close = account::WebPageCloseButton(panel);
     close.onClick.Connect(popup, [&popup] { popup.OnClickCloseForgetPass(); });
     panel.SetActive(false);
     return panel;

@@ -81,9 +81,10 @@ void BuildTile(Node& row, const Tile& tile, float x, const engine::Object& owner
         prefab::Place(glyph, {0, 24}, {kTile.x, 110});
     }
     ui::Image& band = look::Board(node, "Band", Color::Rgba8(0, 0, 0, 90), {0, -54}, {kTile.x - 8, 44}, 18);
-    ui::Text& title = prefab::Text(band.GetNode(), "Title", tile.title, 20, look::kCream);
+    ui::Text& title = prefab::Text(band.GetNode(), "Title", tile.title, 19, look::kCream);
     prefab::Stretch(title);
     title.SetFontStyle(ui::FontStyle::Bold);
+    title.SetHorizontalOverflow(ui::HorizontalWrapMode::Overflow); // one line, the longest titles to the edges
     if (tile.comingSoon) {
         ui::Image& ribbon = look::Board(node, "ComingSoon", look::kBadge, {52, 66}, {112, 30}, 15);
         ui::Text& soon = prefab::Text(ribbon.GetNode(), "Text", "SẮP RA MẮT", 16);
@@ -171,7 +172,7 @@ void BuildPotBoard(Node& layer, LobbyControl& lobby) {
         name.SetAlignment(ui::TextAnchor::MiddleLeft);
         name.SetFontStyle(ui::FontStyle::Bold);
         for (size_t b = 0; b < std::size(kBetTitles); ++b) {
-            ui::Text& pot = prefab::Text(row, "Pot" + std::to_string(b), "0", 20, look::kGold);
+            ui::Text& pot = prefab::Text(row, "Pot" + std::to_string(b), "0", 19, look::kGold);
             prefab::Place(pot, {-204 + 136.0f * static_cast<float>(b), -18}, {132, 34});
             pot.SetFontStyle(ui::FontStyle::Bold);
             lobby.lobbyPotText[g * std::size(kBetTitles) + b] = pot;

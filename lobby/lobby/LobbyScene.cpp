@@ -54,7 +54,7 @@ void BuildLobbyScene(engine::SceneBuilder& scene) {
 
 void BuildTipBanner(engine::Node& parent) {
     engine::Node& node = parent.CreateChild("EnterGameControl");
-    prefab::Place(node, {330, -60}, {1200, 600});
+    prefab::Place(node, {330, -300}, {1200, 600});
     auto& tips = node.AddComponent<EnterGameControl>();
     tips.etgColors = {look::kClear, look::kClear, engine::Color::Rgba8(70, 8, 12, 210)};
 

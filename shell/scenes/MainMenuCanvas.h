@@ -1,15 +1,12 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Node.h"
 #include "platform/engine/Ref.h"
 #include "shell/ui/BoxedValues.h"
 #include "shell/ui/WindowType.h"
 
 #include <string>
-
-namespace engine {
-class Node;
-}
 
 namespace shell {
 

@@ -45,6 +45,7 @@ protected:
 
     shop::ModuleUIShopPopup& ShopWithTabs() {
         auto& shop = driver.Component<shop::ModuleUIShopPopup>("PopupManager/ShopPopup");
+        shop.shopPanelArr.clear(); // the recording tabs stand in for the real ones
         for (const char* name : {"RC", "GC", "CT"}) {
             auto& tab = shop.GetNode().CreateChild(name).AddComponent<RecordingTab>();
             tab.name = name;

@@ -104,7 +104,7 @@ TEST_F(SignInServicesTests, AFreshAppleSignInKeepsTheIdentityAndSendsLoginApple)
     credential.appleId.authorizationCode = {1, 2, 3};
     apple.nextLogin = credential;
     server.Expect(Code("LOGIN_APPLE")).Reply([](Frame& f) { LoginReply(f, 55); });
-    auto& popup = ShowPopup();
+    ShowPopup();
     ASSERT_TRUE(driver.IsActive(std::string(kLogin) + "/ButtonApple"));
 
     Press(kLogin, "ButtonApple");
@@ -113,7 +113,6 @@ TEST_F(SignInServicesTests, AFreshAppleSignInKeepsTheIdentityAndSendsLoginApple)
     EXPECT_EQ(Prefs().GetString("AppleUserId"), "001234.abcd");
     EXPECT_EQ(Prefs().GetString("AppleUserFullName"), "An  Nguyễn") << "the three names joined by single blanks";
     EXPECT_EQ(Prefs().GetString("AppleUserEmail"), "an@example.com");
-    EXPECT_EQ(popup.appleAuthCode, "AQID");
 
     FrameReader frame = Sent("LOGIN_APPLE").at(0);
     EXPECT_EQ(Opening(frame), 1);

@@ -134,7 +134,8 @@ TEST_P(CardGameEntryTests, ACardGameButtonWritesTheGameClosesTheDiceWindowsAndOp
 INSTANTIATE_TEST_SUITE_P(LobbyMenu, CardGameEntryTests,
                          testing::Values(std::tuple{"ButtonPhom", "0", "PHỎM"},
                                          std::tuple{"ButtonTLMN", "1", "TIẾN LÊN MIỀN NAM"},
-                                         std::tuple{"ButtonMauBinh", "maubinh", "MẬU BINH"}));
+                                         std::tuple{"ButtonMauBinh", "maubinh", "MẬU BINH"}),
+                         [](const auto& info) { return std::string(std::get<0>(info.param)); });
 
 TEST_F(GameEntryTests, TheHeaderTabsShowOneGroupOrAll) {
     EnterLobby();

@@ -1,0 +1,37 @@
+#include "lobby/tables/CardGames.h"
+
+#include <array>
+
+namespace lobby {
+namespace {
+
+using shell::SceneId;
+
+constexpr std::array<CardGame, 8> kCardGames{{
+    {"0", SceneId::Phom, 4},
+    {"1", SceneId::TLMN, 4},
+    {"maubinh", SceneId::MauBinh, 4},
+    {"xito", SceneId::XiTo, 5},
+    {"poker", SceneId::Poker, 9},
+    {"blackjack", SceneId::XiDach, 6},
+    {"xocdia", SceneId::XocDia, 7},
+    {"chan", SceneId::Chan, 4},
+}};
+
+} // namespace
+
+const CardGame* FindCardGame(std::string_view code) {
+    for (const CardGame& game : kCardGames) {
+        if (game.code == code) {
+            return &game;
+        }
+    }
+    return nullptr;
+}
+
+int SeatsOf(std::string_view code) {
+    const CardGame* game = FindCardGame(code);
+    return game ? game->seats : 0;
+}
+
+} // namespace lobby
