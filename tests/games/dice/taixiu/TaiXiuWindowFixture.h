@@ -60,6 +60,17 @@ struct Entry {
     std::int32_t match = 1001;
 };
 
+// The reply to "TAIXIU.ENTER" that `entry` describes.
+inline void WriteEntry(Frame& f, const Entry& entry) {
+    f.Unicode(entry.phase).Byte(entry.seconds).Int(entry.playersTai).Int(entry.playersXiu);
+    f.Long(entry.potTai).Long(entry.potXiu).Long(entry.ownTai).Long(entry.ownXiu);
+    f.Byte(static_cast<int>(entry.results.size()));
+    for (int result : entry.results) {
+        f.Byte(result);
+    }
+    f.Int(entry.match);
+}
+
 // The Tài Xỉu window as the popup manager makes, opens and closes it, beside the overlay's dock, on the scripted
 // server: the dock follows the game first; the window's own entry is answered with `entry`.
 class TaiXiuWindowFixture : public docktest::DockFixture {
@@ -74,16 +85,6 @@ protected:
         shell::PopupManager::Instance()->Init();
     }
     ~TaiXiuWindowFixture() override { shell::PopupTemplates::Clear(); }
-
-    static void WriteEntry(Frame& f, const Entry& entry) {
-        f.Unicode(entry.phase).Byte(entry.seconds).Int(entry.playersTai).Int(entry.playersXiu);
-        f.Long(entry.potTai).Long(entry.potXiu).Long(entry.ownTai).Long(entry.ownXiu);
-        f.Byte(static_cast<int>(entry.results.size()));
-        for (int result : entry.results) {
-            f.Byte(result);
-        }
-        f.Int(entry.match);
-    }
 
     shell::PopupManager& Popups() { return *shell::PopupManager::Instance(); }
     games::dice::ModulePopupUITaiXiu& Window() { return driver.Component<games::dice::ModulePopupUITaiXiu>(kWindow); }
