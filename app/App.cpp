@@ -7,6 +7,7 @@
 #include "app/StartupSteps.h"
 #include "games/cards/CardFacePainter.h"
 #include "games/dice/baucua/BauCuaPictures.h"
+#include "games/dice/taixiu/TaiXiuPictures.h"
 #include "lobby/social/ChatEmojiPainter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -64,6 +65,7 @@ int RunApp(const AppSettings& settings) {
     ui::StartWidgetServices(engine);
     cards::RegisterCardFaces(engine);
     games::dice::baucua::RegisterBauCuaPictures(engine);
+    games::dice::taixiu::RegisterTaiXiuPictures(engine);
     shell::RegisterAvatarPictures(engine);
     lobby::RegisterChatEmoji(engine);
     std::unique_ptr<render::Renderer> renderer;

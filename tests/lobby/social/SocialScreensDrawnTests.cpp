@@ -13,6 +13,7 @@
 #include "tests/lobby/social/SocialFixture.h"
 #include "tests/platform/render/RenderFixture.h"
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -32,12 +33,7 @@ protected:
         LoadOverlay();
         shell::RegisterAvatarPictures(driver.GetEngine());
         lobby::RegisterChatEmoji(driver.GetEngine());
-        drawer = std::make_unique<rendertest::ScreenDrawer>(driver);
     }
-    ~SocialScreensDrawnTests() override { drawer.reset(); }
-
-    std::unique_ptr<rendertest::Screenshot> Draw(const std::string& name) { return drawer->Draw(name); }
-
     engine::Node& Table() {
         engine::Node& table = engine::CreateRoot("Table");
         table.AddComponent<ui::Canvas>();
@@ -51,7 +47,7 @@ protected:
         return seat.Get<lobby::PlayerInCardGameEle>();
     }
 
-    std::unique_ptr<rendertest::ScreenDrawer> drawer;
+    rendertest::ScreenDrawer drawer{driver};
 };
 
 bool IsYellow(Rgba p) {
@@ -87,7 +83,7 @@ TEST_F(SocialScreensDrawnTests, SeatsShowTheirPlayersBubblesAndEmoji) {
         shell::prefab::Place(avatar, {-700.0f + 155.0f * static_cast<float>(i), -200}, {80, 80});
     }
 
-    auto shot = Draw("seats.png");
+    auto shot = drawer.Draw("seats.png");
     engine::Vec2 own_centre = own.GetNode().Rect().WorldRect().Center();
     EXPECT_TRUE(IsBubble(shot->At({own_centre.x, own_centre.y + 180}))); // the bubble over the avatar
     engine::Rect emoji = left.emojiImg->Rect().WorldRect();
@@ -110,7 +106,7 @@ TEST_F(SocialScreensDrawnTests, TheTableChatPopupShowsItsLinesPhrasesAndEmoji) {
     Popups().ShowPopup(PopupType::ChatPopup);
     ASSERT_TRUE(Until([&] { return SpawnedIn("ChatTextElement") == 5; }));
     driver.Advance(1.2);
-    auto shot = Draw("chat-popup.png");
+    auto shot = drawer.Draw("chat-popup.png");
     // The own name in green somewhere in the list.
     auto& popup = dynamic_cast<lobby::ModuleUIChat&>(*Popups().GetPopup(PopupType::ChatPopup));
     engine::Rect list = popup.scrollArr[0]->Rect().WorldRect();
@@ -131,7 +127,7 @@ TEST_F(SocialScreensDrawnTests, TheGameChatPanelShowsItsLines) {
     server.Push(Broadcast("dung", "Về tài rồi, quá đẹp", 0));
     ASSERT_TRUE(Until([&] { return chat.Lines.Count() == 4; }));
     driver.Advance(1.2);
-    auto shot = Draw("chat-panel.png");
+    auto shot = drawer.Draw("chat-panel.png");
     EXPECT_GT(shot->Count(chat.scr->Rect().WorldRect(), [](Rgba p) { return p.g > 200 && p.b > 200 && p.r < 80; }),
               50); // the cyan names
 }

@@ -74,8 +74,8 @@ private:
     float scale_;
 };
 
-// A whole screen drawn offscreen at 1280 × 720 by the real renderer, frame by frame into a folder of its own; with
-// CASINO_SCREENSHOT_DIR set, each frame is also kept there to be looked at.
+// A screen of a fixture's engine drawn offscreen at 1280 × 720 by the real renderer. With CASINO_SCREENSHOT_DIR
+// set, every frame it draws is also kept there, under its name, to be looked at.
 class ScreenDrawer {
 public:
     explicit ScreenDrawer(engine::TestDriver& driver) : driver_(driver) {
