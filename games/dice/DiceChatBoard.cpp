@@ -3,6 +3,7 @@
 #include "core/session/SessionState.h"
 #include "games/dice/ChatBoardTiming.h"
 #include "lobby/social/ChatControl.h"
+#include "lobby/social/ChatControlPrefab.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/RectTransform.h"
@@ -10,6 +11,7 @@
 #include "platform/tween/TweenAnimation.h"
 #include "platform/tween/Tweens.h"
 #include "shell/ui/PopupManager.h"
+#include "shell/ui/PrefabBuilders.h"
 #include "shell/ui/UiSound.h"
 
 #include <string>
@@ -26,6 +28,22 @@ std::string CenterTweenId(const engine::Component& host) {
 }
 
 } // namespace
+
+void DiceChatBoard::Build(engine::Node& root, int panelType, engine::Vec2 centre, engine::Vec2 size, float seconds) {
+    engine::Node& node = root.CreateChild("ChatBoard");
+    shell::prefab::Place(node, centre, size);
+    node.Rect().SetPivot({0, 0.5f}).SetAnchoredPosition({centre.x - size.x / 2, centre.y});
+    chatControl = lobby::BuildChatControl(node, panelType);
+    tween::TweenRecipe unfold;
+    unfold.property = tween::TweenProperty::Scale;
+    unfold.from = engine::Vec3{0.2f, 1, 1};
+    unfold.to = {1, 1, 1};
+    unfold.duration = seconds;
+    unfold.ease = tween::Ease::OutBack;
+    unfold.autoPlay = false;
+    chatBoardAnim = node.AddComponent<tween::TweenAnimation>(unfold);
+    chatPanel = node;
+}
 
 void DiceChatBoard::Arrange(engine::Component& host, float boardSeconds) {
     host.CancelInvoke(kHideChatCall);

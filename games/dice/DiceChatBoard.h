@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 
 #include <string_view>
@@ -36,6 +37,9 @@ public:
     float boardHomeX = 0;
     bool chatOpen = true;
 
+    // Makes the chat board under the window's root: centred on `centre`, `size` big, holding the game chat panel
+    // of `panelType`; it unfolds from its left edge over `seconds`.
+    void Build(engine::Node& root, int panelType, engine::Vec2 centre, engine::Vec2 size, float seconds);
     // The window opens; its board comes in over `boardSeconds`.
     void Arrange(engine::Component& host, float boardSeconds);
     // The chat button.

@@ -327,23 +327,6 @@ void BuildTitleButtons(Node& board, ModulePopupUIBauCua& window) {
     }
 }
 
-// The chat board beside the game board; it unfolds from its left edge.
-void BuildChatBoard(Node& root, ModulePopupUIBauCua& window) {
-    Node& board = root.CreateChild("ChatBoard");
-    prefab::Place(board, {kChatX, 0}, kChatSize);
-    board.Rect().SetPivot({0, 0.5f}).SetAnchoredPosition({kChatX - kChatSize.x / 2, 0});
-    window.chat.chatControl = lobby::BuildChatControl(board, ModulePopupUIBauCua::kChatPanelType);
-    tween::TweenRecipe unfold;
-    unfold.property = tween::TweenProperty::Scale;
-    unfold.from = engine::Vec3{0.05f, 1, 1};
-    unfold.to = {1, 1, 1};
-    unfold.duration = kChatSeconds;
-    unfold.ease = tween::Ease::OutQuad;
-    unfold.autoPlay = false;
-    window.chat.chatBoardAnim = board.AddComponent<tween::TweenAnimation>(unfold);
-    window.chat.chatPanel = board;
-}
-
 } // namespace
 
 std::unique_ptr<Node> BuildBauCuaWindow() {
@@ -378,7 +361,7 @@ std::unique_ptr<Node> BuildBauCuaWindow() {
     baucuaprefab::BuildAnotherValuePanel(board, game);
     baucuaprefab::BuildGuidePanel(board, window);
     baucuaprefab::BuildHistoryPanel(board, window);
-    BuildChatBoard(*root, window);
+    window.chat.Build(*root, ModulePopupUIBauCua::kChatPanelType, {kChatX, 0}, kChatSize, kChatSeconds);
     return root;
 }
 
