@@ -88,11 +88,14 @@ StakeCheck BauCuaBets::CheckStake(std::int64_t balance) const {
     return stake;
 }
 
-void BauCuaBets::Accept() {
+void BauCuaBets::Accept(const CellAmounts& sent) {
     betFlags.doubleAllowed = false;
     betFlags.betConfirmed = true;
-    lastBets = pendingBets;
-    confirmedBets = pendingBets;
+    lastBets = sent;
+    confirmedBets = sent;
+    for (std::size_t cell = 0; cell < pendingBets.size(); ++cell) {
+        pendingBets[cell] = std::max(pendingBets[cell], sent[cell]);
+    }
 }
 
 } // namespace games::dice::baucua

@@ -46,8 +46,9 @@ struct BauCuaBets {
     void NewGame();
     // The stake a confirm sends with the player's balance, or why it sends none.
     StakeCheck CheckStake(std::int64_t balance) const;
-    // The server accepted the pending amounts.
-    void Accept();
+    // The server accepted a bet: `sent` is what the cells held when it went out. Clicks made while its reply was on
+    // its way stay pending, for the next confirm; a cell never holds less than the server has.
+    void Accept(const CellAmounts& sent);
 };
 
 } // namespace games::dice::baucua

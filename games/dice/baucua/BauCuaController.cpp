@@ -300,12 +300,13 @@ void BauCuaController::Bet() {
     betReply_ = pending;
     client->Send(
         baucua::WriteBet(stake->total, stake->amounts), *this,
-        [this, pending](core::IncomingMessage&) { BauCuaOnBet(); }, core::Reply::Awaited, core::Loading::Shown,
-        [this, pending](int, const std::string&) { bets.betFlags.betInFlight = false; });
+        [this, pending, sent = bets.pendingBets](core::IncomingMessage&) { BauCuaOnBet(sent); }, core::Reply::Awaited,
+        core::Loading::Shown, [this, pending](int, const std::string&) { bets.betFlags.betInFlight = false; });
 }
 
-void BauCuaController::BauCuaOnBet() {
-    bets.Accept();
+void BauCuaController::BauCuaOnBet(const baucua::CellAmounts& sent) {
+    bets.Accept(sent);
+    ShowCellBets(bets.pendingBets);
     ShowNotice(std::string(kBetAccepted), 2);
     bets.betFlags.betInFlight = false;
 }

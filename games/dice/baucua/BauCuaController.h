@@ -154,7 +154,7 @@ protected:
 
 private:
     void BauCuaOnEnter(core::IncomingMessage& reply);
-    void BauCuaOnBet();
+    void BauCuaOnBet(const baucua::CellAmounts& sent);
     void BauCuaOnReport(core::IncomingMessage& reply);
     void OnPrepare(core::IncomingMessage& push);
     void OnUpdatePot(core::IncomingMessage& push);

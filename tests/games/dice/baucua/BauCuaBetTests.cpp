@@ -214,15 +214,37 @@ TEST_F(BauCuaBetTests, WhileABetAwaitsItsReplyNoSecondBetGoesOutNotEvenAfterTheW
     ASSERT_TRUE(Sync());
     EXPECT_EQ(Bets().size(), 1u);
 
-    // Its reply comes: betting goes on.
+    // Its reply comes: the first cell shows what the server took, and betting goes on with what is new.
     server.Push(Frame(Code("BAUCUA.BET")).Byte(0));
     ASSERT_TRUE(Sync());
     EXPECT_FALSE(game.bets.betFlags.betInFlight);
+    EXPECT_EQ(OwnBet(0), "1,000");
     server.Expect(Code("BAUCUA.BET")).Reply();
-    ClickCell(2);
+    const size_t sent = BauCuaCommands().size();
     Confirm();
-    ASSERT_TRUE(BauCuaSent(BauCuaCommands().size() + 1));
-    EXPECT_EQ(Bets().size(), 2u);
+    ASSERT_TRUE(BauCuaSent(sent + 1));
+    EXPECT_EQ(Bets().back(), (Bet{1000, "0-0-1000-0-0-0"}));
+}
+
+TEST_F(BauCuaBetTests, ClicksWhileABetIsOnItsWayStayPendingForTheNextConfirm) {
+    BauCuaController& game = OpenBetting();
+    server.Expect(Code("BAUCUA.BET")).NoAnswer();
+    ClickCell(1);
+    Confirm();
+    ASSERT_TRUE(BauCuaSent(2));
+    ClickCell(4);
+    server.Push(Frame(Code("BAUCUA.BET")).Byte(0));
+    ASSERT_TRUE(Sync());
+    // Only what went out counts as accepted.
+    EXPECT_EQ(game.bets.confirmedBets[1], 1000);
+    EXPECT_EQ(game.bets.confirmedBets[4], 0);
+    EXPECT_EQ(game.bets.lastBets[4], 0);
+    EXPECT_EQ(OwnBet(4), "1,000");
+
+    server.Expect(Code("BAUCUA.BET")).Reply();
+    Confirm();
+    ASSERT_TRUE(BauCuaSent(3));
+    EXPECT_EQ(Bets(), (std::vector<Bet>{{1000, "0-1000-0-0-0-0"}, {1000, "0-0-0-0-1000-0"}}));
 }
 
 TEST_F(BauCuaBetTests, ConfirmingOutsideTheBettingPhaseSendsNothing) {
