@@ -5,6 +5,7 @@
 #include "games/dice/baucua/BauCuaWindowPrefab.h"
 #include "lobby/social/ChatEmojiPainter.h"
 #include "shell/overlay/AvatarPainter.h"
+#include "tests/games/dice/baucua/BauCuaWindowFixture.h"
 #include "tests/lobby/DemoPeerSignIn.h"
 #include "tests/lobby/lobby/LobbyFixture.h"
 #include "tests/platform/render/RenderFixture.h"
@@ -76,6 +77,42 @@ TEST_F(BauCuaWindowDrawnTests, TheWindowStandsOverTheLobbyWithItsCellsAndChat) {
     // The felt between the match number and the countdown, and a cell's cream face beside its animal.
     EXPECT_TRUE(shot->At({580, 752}).Near(Of(look::kFelt), 6));
     EXPECT_TRUE(shot->At({546, 618}).Near(Of(look::kCell), 6));
+}
+
+// The plate, the dice and the marks of a result drawn on the scripted server.
+class BauCuaResultDrawnTests : public baucuatest::BauCuaWindowFixture {
+protected:
+    BauCuaResultDrawnTests() { games::dice::baucua::RegisterBauCuaPictures(driver.GetEngine()); }
+
+    engine::Vec2 Centre(const std::string& path) { return driver.Get(path).Rect().WorldRect().Center(); }
+    engine::Rect Area(const std::string& path) { return driver.Get(path).Rect().WorldRect(); }
+
+    rendertest::ScreenDrawer drawer{driver};
+};
+
+bool IsLidRed(Rgba p) {
+    return p.r > 150 && p.g < 120 && p.b < 120;
+}
+bool IsFishBlue(Rgba p) {
+    return p.b > 150 && p.r < 120;
+}
+
+TEST_F(BauCuaResultDrawnTests, TheLidCoversTheDiceUntilTheResultSlidesItAwayFromTheirFaces) {
+    OpenWindow();
+    PushCompleted(5);
+    driver.Advance(0.3); // shaking, the dice with their plate under the lid
+    const std::string die = Board("Plate/Die1/Face");
+    auto shaking = drawer.Draw("baucua-plate.png");
+    EXPECT_TRUE(IsLidRed(shaking->At(Centre(die))));
+    EXPECT_EQ(shaking->Count(Area(die), IsFishBlue), 0);
+
+    PushResult("1-4-4");
+    driver.Advance(1.2);
+    auto result = drawer.Draw("baucua-result.png");
+    EXPECT_GT(result->Count(Area(die), IsFishBlue), 100);
+    // The x2 mark over Cá, in its red disc.
+    EXPECT_GT(result->Count(Area(Cell(3, "MultiInfoBar/Mark")), IsLidRed), 100);
+    EXPECT_EQ(result->Count(Area(Cell(2, "Icon")), IsFishBlue), 0);
 }
 
 } // namespace
