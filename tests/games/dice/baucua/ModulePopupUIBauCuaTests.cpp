@@ -152,6 +152,22 @@ TEST_F(ModulePopupUIBauCuaTests, TheHistoryListsEveryReplyUntilItCloses) {
     EXPECT_EQ(alerts.notices, (std::vector<std::string>{"Lỗi hệ thống"}));
 }
 
+TEST_F(ModulePopupUIBauCuaTests, WithoutAConnectionTheWindowOpensPlaysNothingAndClosesQuietly) {
+    Popups().ShowPopup(shell::PopupType::BauCua);
+    driver.Frames(2);
+    EXPECT_TRUE(driver.IsActive(kWindow));
+    EXPECT_EQ(Game().handlerCommands.size(), 7u);
+    ClickCell(0);
+    Confirm();
+    driver.Click(Board("ButtonHistory"));
+    EXPECT_EQ(HistoryRows().ChildCount(), 0u);
+    driver.Click(std::string(kHistory) + "/Frame/ButtonClose");
+    driver.Advance(0.5);
+    CloseWindow();
+    EXPECT_FALSE(driver.IsActive(kWindow));
+    EXPECT_TRUE(server.Received().empty());
+}
+
 TEST_F(ModulePopupUIBauCuaTests, ASecondWindowDestroysItselfAndTheFirstStays) {
     OpenWindow();
     ModulePopupUIBauCua& first = Window();
