@@ -146,6 +146,28 @@ TEST_F(TaiXiuBetEntryTests, TwoAcknowledgedBetsOnOneGateAddUp) {
     EXPECT_EQ(tx.matchOwnTotal, 20000);
 }
 
+// A player back in the window after it was closed across a match end counts on from the server's own bets of
+// this match, not from an old match's total.
+TEST_F(TaiXiuBetEntryTests, ABetAfterReenteringAddsToTheOwnBetsTheServerSent) {
+    TXControl& tx = OpenForBets();
+    tx.matchOwnTotal = 70000; // left from a match whose end the closed window never saw
+    CloseWindow();
+    taixiutest::Entry entry;
+    entry.ownTai = 20000;
+    entry.ownXiu = 3000;
+    server.Expect(Code("TAIXIU.ENTER")).Reply([entry](Frame& f) { WriteEntry(f, entry); });
+    Popups().ShowPopup(shell::PopupType::TaiXiu);
+    ASSERT_TRUE(TaiXiuSent(7)); // the window's exit, the dock's entry and exit, the window's entry
+    EXPECT_EQ(OwnBet(0), "20,000");
+
+    driver.Click(Gate(0, "ButtonBet"));
+    Keys({"Key5", "Key000", "KeyConfirm"});
+    ASSERT_TRUE(BetsAnswered(1));
+    EXPECT_EQ(OwnBet(0), "25,000");
+    EXPECT_EQ(OwnBet(1), "3,000");
+    EXPECT_EQ(tx.matchOwnTotal, 28000);
+}
+
 TEST_F(TaiXiuBetEntryTests, TheReplyCreditsTheGateTheBetWasSentForNotTheGateChosenSince) {
     OpenWindow();
     server.Expect(Code("TAIXIU.BET")).NoAnswer();
