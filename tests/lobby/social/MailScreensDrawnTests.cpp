@@ -9,7 +9,7 @@
 #include "platform/ui/Toggle.h"
 #include "shell/overlay/AvatarPainter.h"
 #include "tests/lobby/social/MailFixture.h"
-#include "tests/lobby/social/OffscreenShots.h"
+#include "tests/platform/render/RenderFixture.h"
 
 #include <memory>
 #include <string>
@@ -24,8 +24,7 @@ using socialtest::Frame;
 constexpr std::int64_t kHour = 3'600'000;
 constexpr std::int64_t kEvening = 1'767'200'000'000; // a December evening
 
-// The mailbox drawn offscreen at 1280 × 720 by the real renderer, checked at a few points (CASINO_SCREENSHOT_DIR
-// keeps the frames).
+// The mail screens drawn offscreen (ScreenDrawer), checked at a few points.
 class MailScreensDrawnTests : public socialtest::SocialFixture {
 protected:
     MailScreensDrawnTests() {
@@ -33,10 +32,9 @@ protected:
         LoadOverlay();
         shell::RegisterAvatarPictures(driver.GetEngine());
         lobby::RegisterMailIcons(driver.GetEngine());
-        shots = std::make_unique<socialtest::OffscreenShots>(driver);
     }
 
-    std::unique_ptr<rendertest::Screenshot> Draw(const std::string& name) { return shots->Draw(name); }
+    std::unique_ptr<rendertest::Screenshot> Draw(const std::string& name) { return drawer.Draw(name); }
     lobby::InboxControl& Open() {
         server.Expect(Code("PM.LIST")).Reply([](Frame& f) { socialtest::WriteSystemPage(f, {}, -1, -1); });
         Popups().ShowPopup(PopupType::MailBox);
@@ -45,7 +43,7 @@ protected:
         return *dynamic_cast<lobby::ModuleUIMailBox&>(*Popups().GetPopup(PopupType::MailBox)).inbox;
     }
 
-    std::unique_ptr<socialtest::OffscreenShots> shots;
+    rendertest::ScreenDrawer drawer{driver};
 };
 
 bool IsGold(Rgba p) {
@@ -103,7 +101,8 @@ TEST_F(MailScreensDrawnTests, AConversationShowsTheOtherPlayersBubblesLeftAndThe
 TEST_F(MailScreensDrawnTests, TheSearchPopupShowsWhoIsOnline) {
     Connect();
     server.Expect(Code("FRIEND.LIST")).Reply([](Frame& f) {
-        socialtest::WritePlayers(f, {{11, "binh_nguyen", 3, true}, {12, "binh.pham", 6, false}, {13, "binh99", 1, true}});
+        socialtest::WritePlayers(f,
+                                 {{11, "binh_nguyen", 3, true}, {12, "binh.pham", 6, false}, {13, "binh99", 1, true}});
     });
     Popups().ShowPopup(PopupType::SearchPlayer);
     driver.Type("PopupManager/SearchPlayer/Board/InputName", "binh");
