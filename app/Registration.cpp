@@ -2,6 +2,7 @@
 
 #include "app/StartScene.h"
 #include "games/GamePopupTemplates.h"
+#include "games/cards/tienlen/TienLenScene.h"
 #include "lobby/account/AccountPopups.h"
 #include "lobby/lobby/LobbyScene.h"
 #include "lobby/social/ChatPopupPrefab.h"
@@ -27,6 +28,7 @@ void RegisterScenesAndPrefabs() {
     games::RegisterPopups();
     shop::RegisterPopups();
     lobby::RegisterLobbyScene();
+    cards::tienlen::RegisterTienLenScene();
     lobby::RegisterAccountPopups();
     lobby::RegisterChatPopup();
     shell::RegisterSelectLanguagePopup();

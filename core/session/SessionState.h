@@ -53,7 +53,10 @@ public:
     static inline std::int32_t RequestedClientMode = 0;
     static inline std::int32_t QuickPlayBetIndex = 0;
     static inline std::string KickMessage;
+    // The claim command of the beautiful-hand event on the open table ("TLMN.BAIDEP"), set by the table.
     static inline std::string BeautifulHandCommand;
+    // Whether a beautiful-hand claim may be sent; no server signal sets it, so it stays false.
+    static inline bool BeautifulHandOpen = false;
 
     // The key of the last command sent with the loading flag.
     static inline std::string AwaitedCommandKey;

@@ -3,8 +3,8 @@
 #include "core/net/GameClient.h"
 #include "core/net/MessageError.h"
 #include "core/session/NetworkHub.h"
-#include "core/session/SessionState.h"
 #include "lobby/account/AccountWidgets.h"
+#include "lobby/account/OwnProfile.h"
 #include "platform/engine/Log.h"
 #include "platform/services/Platform.h"
 #include "platform/tween/TweenAnimation.h"
@@ -13,13 +13,10 @@
 #include "shell/scenes/SceneMain.h"
 #include "shell/ui/UiSound.h"
 
-#include <cstdint>
 #include <string>
 
 namespace lobby {
 namespace {
-
-constexpr int kProfileFields = 15;
 
 engine::Node* MiniGameButton() {
     shell::LoadingControl* overlay = shell::LoadingControl::instance.Get();
@@ -114,42 +111,25 @@ engine::Routine ModuleUIAuthenPhone::GetPlayerInfo() {
     if (!client) {
         co_return;
     }
-    core::CommandMessage request("PLAYER_PROFILE");
-    request.WriteHeader();
-    request.WriteLong(core::SessionState::UserId);
-    request.WriteByte(kProfileFields);
-    request.WriteAsciiString("");
     client->Send(
-        std::move(request), *this, [this](core::IncomingMessage& reply) { OnPhoneProfile(reply); },
+        OwnProfile::Request(), *this, [this](core::IncomingMessage& reply) { OnPhoneProfile(reply); },
         core::Reply::Awaited, core::Loading::Shown);
 }
 
 void ModuleUIAuthenPhone::OnPhoneProfile(core::IncomingMessage& reply) {
-    std::string userName;
-    std::int64_t chip = 0;
-    std::string phone;
-    std::int32_t vip = 0;
-    bool gift = false;
+    OwnProfile profile;
     try {
-        userName = reply.ReadAsciiString();
-        chip = reply.ReadLong();
-        phone = reply.ReadAsciiString();
-        vip = reply.ReadInt();
-        gift = reply.ReadByte() == 1;
+        profile = OwnProfile::Read(reply);
     } catch (const core::MessageError& e) {
         // Nothing of a short profile is kept: the session keeps what it had.
         engine::Log::Error(std::string("Profile reply not readable: ") + e.what());
         return;
     }
-    core::SessionState::UserName = userName;
-    core::SessionState::Chip = chip;
-    core::SessionState::PhoneNumber = phone;
-    core::SessionState::VipPoints = vip;
-    core::SessionState::NewbieGiftAvailable = gift;
+    profile.Keep();
     shell::SceneMain* lobby = shell::SceneMain::instance.Get();
     shell::MainMenuCanvas* menu = lobby ? lobby->mainMenuCanvas.Get() : nullptr;
     if (menu && menu->newbieGiftButton) {
-        menu->newbieGiftButton->SetActive(gift);
+        menu->newbieGiftButton->SetActive(profile.newbieGift);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/services/UiEventId.h"
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
+#include "lobby/account/OwnProfile.h"
 #include "lobby/lobby/AvatarElement.h"
 #include "lobby/lobby/SessionPushHandlers.h"
 #include "platform/engine/Log.h"
@@ -146,12 +147,7 @@ void LobbyControl::Start() {
 
 engine::Routine LobbyControl::RequestOwnProfile() {
     co_await engine::NextFrame{};
-    core::CommandMessage profile("PLAYER_PROFILE");
-    profile.WriteHeader();
-    profile.WriteLong(SessionState::UserId);
-    profile.WriteByte(15);
-    profile.WriteAsciiString("");
-    Send(std::move(profile), *this, [this](core::IncomingMessage& reply) { OnOwnProfile(reply); });
+    Send(OwnProfile::Request(), *this, [this](core::IncomingMessage& reply) { OnOwnProfile(reply); });
     if (shell::LoadingControl* overlay = shell::LoadingControl::instance.Get()) {
         overlay->GetCurrentPath();
     }
@@ -184,21 +180,12 @@ engine::Routine LobbyControl::SetChatHandler() {
 
 void LobbyControl::OnOwnProfile(core::IncomingMessage& reply) {
     // Read whole before anything is stored: a short reply leaves the session as it was.
-    std::string userName = reply.ReadAsciiString();
-    const std::int64_t chips = reply.ReadLong();
-    std::string phone = reply.ReadAsciiString();
-    const std::int32_t vipPoints = reply.ReadInt();
-    const bool newbieGift = reply.ReadByte() == 1;
-
-    SessionState::UserName = userName;
-    SessionState::Chip = chips;
-    shell::BalanceManager::OnLoginUpdateCurrentCoin();
-    SessionState::PhoneNumber = phone;
-    SessionState::VipPoints = vipPoints;
-    SessionState::NewbieGiftAvailable = newbieGift;
+    const OwnProfile profile = OwnProfile::Read(reply);
+    profile.Keep();
+    shell::BalanceManager::OnLoginUpdateCurrentCoin(); // counts from the chips just kept
 
     if (AvatarElement* avatar = avatarControl.Get()) {
-        avatar->SetData(userName, vipPoints);
+        avatar->SetData(profile.userName, profile.vipPoints);
     }
     SetActive(imageTopBar, true);
     if (shell::MainMenuCanvas* menu = LobbyMenu()) {
@@ -207,7 +194,7 @@ void LobbyControl::OnOwnProfile(core::IncomingMessage& reply) {
     RequestHonour();
     RequestUnreadAndEvents();
     GetSpecialEventInfo();
-    if (!IsBlank(phone)) {
+    if (!IsBlank(profile.phoneNumber)) {
         if (auto popups = shell::PopupManager::Instance()) {
             popups->ShowPopup(shell::PopupType::TaiXiu);
         }

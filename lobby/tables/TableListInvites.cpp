@@ -3,6 +3,7 @@
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
 #include "core/util/GameTextHelper.h"
+#include "core/util/MarkupEscape.h"
 #include "lobby/tables/CardGames.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/Text.h"
@@ -52,19 +53,21 @@ void TableList::OnInviteReceived(const shell::InviteCardGameData& invite) {
         Refuse(kUnknownGameText);
         return;
     }
+    // The nickname is the inviter's own choice: it shows as typed and styles nothing.
+    const std::string inviter = core::EscapeMarkup(invite.playerInvited);
     std::string question;
     if (invite.gameName == SessionState::CurrentGameCode) {
         if (!HasBetIndex(invite.betAmountID)) {
             Refuse(kBadBetText);
             return;
         }
-        question = "Bạn nhận được lời mời chơi từ người chơi " + invite.playerInvited + " ở mức cược " +
+        question = "Bạn nhận được lời mời chơi từ người chơi " + inviter + " ở mức cược " +
                    FormattedAmount(invite.betAmountID) + ". Bạn có muốn tham gia không?";
     } else {
         // The amount belongs to the other game's bets, which come only once the session has moved to it: the
         // question names the game, as the lobby's does, and the amount is confirmed when the bets are in.
         question = "Bạn nhận được lời mời chơi " + core::GameTextHelper::GameDisplayName(invite.gameName) +
-                   " từ người chơi " + invite.playerInvited + ". Bạn có muốn tham gia không?";
+                   " từ người chơi " + inviter + ". Bạn có muốn tham gia không?";
     }
     AskToJoin(std::move(question), shell::NoticeType::YesNo, invite);
 }

@@ -107,7 +107,18 @@ Vec2 TestDriver::PressPointOf(std::string_view path, const char* action) const {
 }
 
 void TestDriver::Pointer(PointerAction action, Vec2 screen) {
+    lastPointer_ = screen;
     engine_->Service<InputQueue>().PushPointer({action, screen});
+}
+
+void TestDriver::PointerMoveTo(Vec2 point) {
+    Pointer(PointerAction::Move, engine_->CanvasToScreen(point));
+    Frames(1);
+}
+
+void TestDriver::PointerRelease() {
+    Pointer(PointerAction::Up, lastPointer_);
+    Frames(1);
 }
 
 void TestDriver::Click(std::string_view path) {

@@ -49,6 +49,10 @@ public:
     // Presses the node, moves through the points (canvas units), `framesPerStep` frames at each, and releases at
     // the last one.
     void Drag(std::string_view path, const std::vector<Vec2>& points, int framesPerStep = 1);
+    // A drag held over frames: moves the pointer (held or not) to a point in canvas units, then releases it
+    // where it stands; each runs a frame. Between them the test may push, advance and check.
+    void PointerMoveTo(Vec2 point);
+    void PointerRelease();
     // Focuses the input field with a click, then types the text.
     void Type(std::string_view path, std::string_view text);
     // A key pressed for one frame (released before the next).
@@ -74,6 +78,7 @@ private:
 
     std::unique_ptr<Engine> engine_;
     double frameSeconds_;
+    Vec2 lastPointer_; // screen pixels of the last pointer input
 };
 
 } // namespace engine

@@ -111,6 +111,18 @@ void SequenceCore::ShiftBy(double seconds) {
     lastPosition_ += seconds;
 }
 
+bool SequenceCore::MovesAny(const std::function<bool(const engine::Object&)>& accepts) const {
+    if (TweenCore::MovesAny(accepts)) {
+        return true;
+    }
+    for (const Item& item : items_) {
+        if (item.tween && item.tween->MovesAny(accepts)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool SequenceCore::Capture() {
     return true; // each nested tween captures its own start when the sequence first reaches it
 }

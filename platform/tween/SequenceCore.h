@@ -28,6 +28,8 @@ public:
     void ExtendBy(double seconds);
     void ShiftBy(double seconds);
 
+    bool MovesAny(const std::function<bool(const engine::Object&)>& accepts) const override;
+
 protected:
     bool Capture() override;
     void Render(float eased, bool callbacks) override;

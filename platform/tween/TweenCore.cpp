@@ -470,6 +470,11 @@ void TweenCore::NestIn(SequenceCore& parent) {
     delayDone_ = true;
 }
 
+bool TweenCore::MovesAny(const std::function<bool(const engine::Object&)>& accepts) const {
+    const engine::Object* target = Target();
+    return target && accepts(*target);
+}
+
 bool TweenCore::IsInside(const TweenCore& ancestor) const {
     for (const TweenCore* at = this; at; at = at->parent_) {
         if (at == &ancestor) {

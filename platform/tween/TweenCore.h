@@ -75,6 +75,8 @@ public:
     const engine::Object* TargetKey() const { return targetKey_; }
     // Has a target and that target has been destroyed.
     bool TargetLost() const { return hasTarget_ && !target_; }
+    // Whether the tween moves an object the test accepts: its own live target, or (a sequence) one of its items'.
+    virtual bool MovesAny(const std::function<bool(const engine::Object&)>& accepts) const;
 
     // Controls. A tween nested in a sequence is driven by its sequence and ignores them.
     void Play();

@@ -1,6 +1,8 @@
 #include "platform/tween/Tweens.h"
 
+#include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Node.h"
 #include "platform/tween/TweenCore.h"
 
 namespace tween {
@@ -125,6 +127,23 @@ int Tweens::PauseAll() {
 
 int Tweens::PlayAll() {
     return ForEach(Everything(), [](detail::TweenCore& core) { core.Play(); });
+}
+
+int Tweens::PauseWithin(const engine::Node& root) {
+    const auto within = [&root](const engine::Object& target) {
+        if (const auto* node = dynamic_cast<const engine::Node*>(&target)) {
+            return node->IsChildOf(root);
+        }
+        const auto* component = dynamic_cast<const engine::Component*>(&target);
+        return component && component->GetNode().IsChildOf(root);
+    };
+    Cores mine;
+    for (const auto& core : Everything()) {
+        if (core->IsPlaying() && core->MovesAny(within)) {
+            mine.push_back(core);
+        }
+    }
+    return ForEach(mine, [](detail::TweenCore& core) { core.Pause(); });
 }
 
 int Tweens::TotalPlayingTweens() {

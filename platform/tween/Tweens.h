@@ -8,8 +8,9 @@
 #include <vector>
 
 namespace engine {
+class Node;
 class Object;
-}
+} // namespace engine
 
 namespace tween {
 
@@ -43,6 +44,10 @@ public:
     static int Play(const engine::Object& target);
     static int PauseAll();
     static int PlayAll();
+    // Only the tweens of one screen: those that move the node, a node below it or a component on one of them
+    // (a sequence counts when any of its tweens does). The tweens of other roots (the overlay, floating
+    // windows) run on.
+    static int PauseWithin(const engine::Node& root);
 
     static int TotalPlayingTweens();
     static int TotalActiveTweens();

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <string>
 
+namespace ui {
+class Text;
+}
+
 namespace shell {
 
 // The player's coin balance as the coin displays show it. Static; main thread.
@@ -15,6 +19,11 @@ public:
     // The displayed balance with thousands separators (NetworkHub::FormatMoney).
     static std::string CurrentCoin();
     static std::int64_t CurrentCoinValue() { return currentCoin_; }
+
+    // Counts the text from the old to the new value over 1 s, written with NetworkHub::FormatMoney each frame,
+    // and ends on the new value exactly. A count still running on the text stops where it is first. The count
+    // dies with the text.
+    static void OnPotChange(ui::Text& text, std::int64_t oldValue, std::int64_t newValue);
 
 private:
     static inline std::int64_t currentCoin_ = 0;

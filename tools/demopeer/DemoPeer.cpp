@@ -92,8 +92,9 @@ void DemoPeer::OnFrame(const std::shared_ptr<Link>& link, loopback::Bytes frame)
     Log(who + "<- " + NameOf(code) + " (" + std::to_string(frame.size()) + " bytes): rule of line " +
         std::to_string(rule->line));
     MovePlace(*rule, frame, *session);
+    session->request = frame;
     Answer(*rule, link, *session);
-    RunSteps(*rule, 0, false, link, session);
+    RunSteps(*rule, 0, false, link, session, std::make_shared<const loopback::Bytes>(std::move(frame)));
 }
 
 const Rule* DemoPeer::TakeRule(uint16_t code, PeerSession& session) const {
@@ -169,11 +170,13 @@ void DemoPeer::Answer(const Rule& rule, const std::shared_ptr<Link>& link, const
 }
 
 void DemoPeer::RunSteps(const Rule& rule, size_t from, bool waited, std::shared_ptr<Link> link,
-                        std::shared_ptr<PeerSession> session) {
+                        std::shared_ptr<PeerSession> session, std::shared_ptr<const loopback::Bytes> request) {
     for (size_t i = from; i < rule.then.size(); ++i) {
         const Step& step = rule.then[i];
         if (step.after.count() > 0 && !(waited && i == from)) {
-            server_->After(step.after, [this, &rule, i, link, session] { RunSteps(rule, i, true, link, session); });
+            server_->After(step.after, [this, &rule, i, link, session, request] {
+                RunSteps(rule, i, true, link, session, request);
+            });
             return;
         }
         if (!link->Live())
@@ -181,7 +184,7 @@ void DemoPeer::RunSteps(const Rule& rule, size_t from, bool waited, std::shared_
         std::string who = "#" + std::to_string(session->connection) + " ";
         if (step.kind == Step::Kind::Loop) {
             // The steps wait somewhere before the next push, so this returns at that wait.
-            RunSteps(rule, 0, false, link, session);
+            RunSteps(rule, 0, false, link, session, request);
             return;
         }
         if (step.kind == Step::Kind::Close) {
@@ -191,6 +194,7 @@ void DemoPeer::RunSteps(const Rule& rule, size_t from, bool waited, std::shared_
         }
         try {
             Frame push(step.code);
+            session->request = *request;
             step.fields.WriteTo(push, *session);
             link->Enqueue(Action::Binary(push.Bytes()));
             Log(who + "-> push " + NameOf(step.code) + " (" + std::to_string(push.Bytes().size()) + " bytes)");

@@ -36,8 +36,9 @@ private:
     const Rule* TakeRule(uint16_t code, PeerSession& session) const;
     void MovePlace(const Rule& rule, const loopback::Bytes& request, PeerSession& session) const;
     void Answer(const Rule& rule, const std::shared_ptr<Link>& link, const PeerSession& session) const;
+    // The steps write their fields with `request` as the session's request, whatever came in since.
     void RunSteps(const Rule& rule, size_t from, bool waited, std::shared_ptr<Link> link,
-                  std::shared_ptr<PeerSession> session);
+                  std::shared_ptr<PeerSession> session, std::shared_ptr<const loopback::Bytes> request);
     void Log(const std::string& line) const;
     static std::string NameOf(uint16_t code);
 

@@ -1,5 +1,6 @@
 #include "tools/demopeer/FieldList.h"
 
+#include "tools/demopeer/CardTableFields.h"
 #include "tools/loopback/Utf16.h"
 
 #include <algorithm>
@@ -206,9 +207,23 @@ struct FieldKind {
 };
 
 constexpr FieldKind kKinds[] = {
-    {"byte", ReadByte},       {"short", ReadShort},   {"int", ReadInt},     {"long", ReadLong},
-    {"unicode", ReadUnicode}, {"ascii", ReadAscii},   {"bytes", ReadBytes}, {"strings", ReadStrings},
-    {"bets", ReadBets},       {"tables", ReadTables}, {"pots", ReadPots},   {"currentPath", ReadCurrentPath},
+    {"byte", ReadByte},
+    {"short", ReadShort},
+    {"int", ReadInt},
+    {"long", ReadLong},
+    {"unicode", ReadUnicode},
+    {"ascii", ReadAscii},
+    {"bytes", ReadBytes},
+    {"strings", ReadStrings},
+    {"bets", ReadBets},
+    {"tables", ReadTables},
+    {"pots", ReadPots},
+    {"currentPath", ReadCurrentPath},
+    {"tableData", cardfields::ReadTableData},
+    {"startMatch", cardfields::ReadStartMatch},
+    {"seat", cardfields::ReadSeat},
+    {"move", cardfields::ReadMove},
+    {"results", cardfields::ReadResults},
 };
 
 std::string KindNames() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ struct PeerSession {
     std::vector<std::string> place;
     // How often each rule of the scenario has answered on this connection, by rule index.
     std::vector<int> uses;
+    // The frame of the command whose answer or step is being written (the cards a play echoes come from it).
+    std::vector<uint8_t> request;
 };
 
 } // namespace demopeer

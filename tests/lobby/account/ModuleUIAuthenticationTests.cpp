@@ -118,6 +118,25 @@ TEST_F(ModuleUIAuthenticationTests, QuickPlaySendsLoginNowAndKeepsNoPreference) 
     EXPECT_TRUE(InLoadingScene());
 }
 
+TEST_F(ModuleUIAuthenticationTests, ASecondPressStopsTheSignInStillWaitingForItsConnection) {
+    server.Expect(Code("LOGIN_EX")).Reply([](Frame& f) { LoginReply(f, 31); });
+    auto& popup = ShowPopup();
+    popup.ProcessLoginAccount("truoc", "mk-truoc", false);
+    popup.ProcessLoginAccount("Sau", "mk-sau", true);
+    ASSERT_TRUE(Until([] { return core::SessionState::LoggedIn; }));
+    ASSERT_TRUE(InLoadingScene());
+
+    std::vector<FrameReader> sent = Sent("LOGIN_EX");
+    ASSERT_EQ(sent.size(), 1u) << "the first sign-in never sends";
+    sent[0].Ascii();
+    sent[0].Ascii();
+    sent[0].Byte();
+    EXPECT_EQ(sent[0].Ascii(), "sau");
+    EXPECT_EQ(core::GameTextHelper::GetSavedUserName(), "Sau");
+    EXPECT_EQ(credentials->Get("Pass"), "mk-sau");
+    EXPECT_EQ(server.Connections(), 1);
+}
+
 TEST_F(ModuleUIAuthenticationTests, ARefusedSignInShowsTheServersTextAndLeavesThePopupUsable) {
     server.Expect(Code("LOGIN_EX")).ReplyError("Sai tên đăng nhập hoặc mật khẩu");
     server.Expect(Code("LOGIN_EX")).Reply([](Frame& f) { LoginReply(f, 5); });

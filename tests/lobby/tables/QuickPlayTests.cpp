@@ -1,6 +1,8 @@
 #include "tests/lobby/tables/TableListFixture.h"
 
 #include "platform/engine/Log.h"
+#include "shell/ui/PopupManager.h"
+#include "tests/shell/ui/PopupFixture.h"
 
 #include <algorithm>
 #include <ostream>
@@ -174,9 +176,16 @@ TEST_F(QuickPlayTests, WithoutAClientNothingIsSentAndTheListStaysUsable) {
     EXPECT_TRUE(server.Received().empty());
 }
 
-TEST_F(QuickPlayTests, BackGoesUpTwiceThenLoadsTheLobbyThroughTheLoadingScreen) {
+TEST_F(QuickPlayTests, BackGoesUpTwiceClosesTaiXiuThenLoadsTheLobbyThroughTheLoadingScreen) {
     OpenWithBets("1", kOpenBets);
     core::SessionState::InCardGame = true;
+    shell::PopupManager& popups = *shell::PopupManager::Instance();
+    auto& taiXiu = *popups.GetNode()
+                        .AddChild(popuptest::BuildRecordingPopup("TaiXiu", shell::PopupType::TaiXiu))
+                        .GetComponent<popuptest::RecordingPopup>();
+    popups.popups[shell::PopupType::TaiXiu] = &taiXiu;
+    popups.ShowPopup(shell::PopupType::TaiXiu);
+    driver.Advance(0.5);
     const std::size_t before = server.Received().size();
     driver.Click("Canvas/TopBar/ButtonBack");
     ASSERT_TRUE(server.WaitForFrames(before + 2));
@@ -185,6 +194,7 @@ TEST_F(QuickPlayTests, BackGoesUpTwiceThenLoadsTheLobbyThroughTheLoadingScreen) 
     EXPECT_EQ(Frames("ENTER_PARENT_PLACE"), (FrameList{up, up}));
     EXPECT_EQ(core::SessionState::CurrentPlace, "TableList");
     EXPECT_FALSE(core::SessionState::InCardGame);
+    EXPECT_EQ(taiXiu.closed, 1);
     auto loader = shell::QJSceneManager::SceneManager::Instance();
     EXPECT_EQ(loader->CurrentScene, "sceneLoading");
     ASSERT_TRUE(Until([&] { return loader->CurrentScene == "Lobby"; }));

@@ -90,6 +90,18 @@ TEST_F(TableInvitationTests, AnInvitationToThisGameAsksWithItsAmountAndJoinsOnYe
     EXPECT_EQ(core::SessionState::CurrentBet, "50000");
 }
 
+TEST_F(TableInvitationTests, AnInviterNameShowsAsTypedInBothQuestions) {
+    lobby::TableList& list = OpenWithBets("1", kBets);
+    Receive(list, {"<b>binh", 1, 7, "", "0", 5, "1"});
+    EXPECT_EQ(driver.Text(kDialog + "Content"), "Bạn nhận được lời mời chơi từ người chơi <noparse><b>binh</noparse> "
+                                                "ở mức cược 50,000. Bạn có muốn tham gia không?");
+    driver.Click(kDialog + "YesNoBar/ButtonNo");
+    driver.Advance(0.3);
+    Receive(list, {"<i>chi", 3, 8, "", "0", 2, "xito"});
+    EXPECT_EQ(driver.Text(kDialog + "Content"),
+              "Bạn nhận được lời mời chơi Xì Tố từ người chơi <noparse><i>chi</noparse>. Bạn có muốn tham gia không?");
+}
+
 // The invitation's bet index and table belong to its own game: the session moves to that game and its bets
 // before the amount is taken, the table's path is built and its scene is picked.
 TEST_F(TableInvitationTests, AnInvitationPushedWhileTheListIsOpenReachesItThroughTheSessionsHandler) {

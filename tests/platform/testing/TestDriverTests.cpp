@@ -8,10 +8,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "tests/platform/ui/PointerRecorder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 using engine::Node;
 using engine::Vec2;
@@ -142,3 +146,20 @@ TEST_F(TestDriverTests, TweenStateCountsTweensOfTheNodesComponents) {
 }
 
 } // namespace
+
+TEST_F(TestDriverTests, AHeldDragMovesOverFramesAndReleasesWhereThePointerStands) {
+    auto journal = std::make_shared<std::vector<std::string>>();
+    Node& card = Button("Card", {300, 300});
+    card.AddComponent<PointerRecorder>(journal);
+    driver.PointerDown("Canvas/Card");
+    driver.PointerMoveTo({500, 420});
+    auto& recorder = card.Get<PointerRecorder>();
+    EXPECT_EQ(recorder.lastDragPosition, (Vec2{500, 420}));
+    EXPECT_EQ(std::count(journal->begin(), journal->end(), "Card.endDrag"), 0);
+    driver.PointerMoveTo({520, 440});
+    EXPECT_EQ(recorder.lastDragPosition, (Vec2{520, 440}));
+    driver.PointerRelease();
+    EXPECT_EQ(journal->back(), "Card.endDrag");
+    EXPECT_EQ(std::count(journal->begin(), journal->end(), "Card.up"), 1);
+    EXPECT_EQ(std::count(journal->begin(), journal->end(), "Card.click"), 0);
+}

@@ -4,6 +4,7 @@
 #include "platform/engine/Log.h"
 #include "platform/testing/TestDriver.h"
 #include "platform/tween/RectTransformTweens.h"
+#include "platform/tween/Sequence.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -99,6 +100,23 @@ TEST_F(TweensTests, PauseAllPlayAllAndKillAll) {
     EXPECT_EQ(Tweens::KillAll(true), 2);
     EXPECT_EQ(b.Rect().AnchoredPosition().x, 100);
     EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
+}
+
+TEST_F(TweensTests, PauseWithinPausesOnlyTheTweensOfOneTree) {
+    engine::Node& card = a.CreateChild("Hand").CreateChild("Card");
+    tween::Tween own = Move(card, "card");
+    tween::Tween other = Move(b, "b");
+    // A sequence has no target of its own: it is the tree's through the tween it holds.
+    tween::Sequence flight = tween::Sequence::Create();
+    flight.Append(tween::DOAnchorPosY(card, 50, 1.0f));
+
+    EXPECT_EQ(Tweens::PauseWithin(a), 2);
+    EXPECT_FALSE(own.IsPlaying());
+    EXPECT_FALSE(flight.IsPlaying());
+    EXPECT_TRUE(other.IsPlaying());
+    driver.Advance(0.5);
+    EXPECT_EQ(card.Rect().AnchoredPosition(), engine::Vec2(0, 0));
+    EXPECT_GT(b.Rect().AnchoredPosition().x, 0);
 }
 
 TEST_F(TweensTests, InitTakesTheFirstOptionsOnly) {

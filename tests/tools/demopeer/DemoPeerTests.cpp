@@ -137,9 +137,39 @@ TEST_F(DemoPeerTests, TheMainRoadTakesAQuickPlayerThroughTheLobbyToATable) {
     Ask(client, Frame(401).Ascii("Lobby.0.1.8").Unicode("").Byte(1));
     EXPECT_EQ(path(), "Lobby.0.1.8");
 
-    client.Send(Frame(403).Unicode("").Byte(0).Bytes()); // answered with nothing
-    client.Send(Frame(403).Unicode("").Byte(0).Bytes());
+    // The table: its data, then the pre-match countdown comes by itself (the deal and the turn follow).
+    FrameReader table = Ask(client, Frame(433).Ascii(""));
+    EXPECT_EQ(table.Code(), 433);
+    EXPECT_EQ(table.Byte(), 0);
+    EXPECT_EQ(table.Byte(), 2); // two states of the server's: "turn", "wait"
+    std::optional<Bytes> countdown = client.Receive();
+    ASSERT_TRUE(countdown) << Logged();
+    FrameReader turn(*countdown);
+    EXPECT_EQ(turn.Code(), 420);
+    EXPECT_EQ(turn.Byte(), -2);
+    EXPECT_EQ(turn.Short(), 8);
+
+    // Leaving the table and the zone: each step up is answered, for a table that waits for it.
+    Ask(client, Frame(403).Unicode("").Byte(0));
+    Ask(client, Frame(403).Unicode("").Byte(0));
     EXPECT_EQ(path(), "Lobby.0");
+}
+
+TEST_F(DemoPeerTests, AFiredSetComesBackAsThePlayersMove) {
+    Serve(R"({"rules": [{"on": "FIRE_CARD", "reply": [],
+                          "then": [{"push": "MOVE", "fields": [{"move": {"seat": 0, "cards": "request"}}]}]}]})");
+    WireClient client(peer->Port());
+    for (const Frame& fire : {Frame(539).ByteList({5, 18, 31}), Frame(539).Byte(7)}) {
+        FrameReader reply = Ask(client, fire);
+        EXPECT_EQ(reply.Code(), 539);
+        std::optional<Bytes> push = client.Receive();
+        ASSERT_TRUE(push);
+        FrameReader move(*push);
+        EXPECT_EQ(move.Code(), 529);
+        const std::vector<int> expected = fire.Bytes().size() == 3 ? std::vector<int>{7} : std::vector<int>{5, 18, 31};
+        EXPECT_EQ(move.ByteList(), expected);
+        EXPECT_EQ(move.Byte(), 0);
+    }
 }
 
 TEST_F(DemoPeerTests, RulesWithTimesAnswerInTurnAndEachConnectionStartsAfresh) {

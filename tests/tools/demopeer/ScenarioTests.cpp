@@ -1,8 +1,10 @@
 #include "tools/demopeer/Scenario.h"
 #include "tools/demopeer/ScenarioError.h"
+#include "tools/loopback/CardTableFrames.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,40 @@ TEST(Scenario, FieldsAndGeneratorsWriteTheChannelsEncodings) {
     };
     for (const FieldCase& c : cases)
         EXPECT_EQ(ReplyFields(c.fields), c.bytes) << c.fields;
+}
+
+// The card tables' generators write the loopback's card-table layouts.
+TEST(Scenario, CardTableGeneratorsWriteTheTablesLayouts) {
+    namespace cardtable = loopback::cardtable;
+    const auto written = [](const std::function<void(loopback::Frame&)>& write) {
+        loopback::Frame frame(0);
+        write(frame);
+        return Bytes(frame.Bytes().begin() + 2, frame.Bytes().end());
+    };
+    cardtable::TableData table;
+    table.mySeat = 1;
+    table.states = cardtable::TienLenStates();
+    table.players = {{0, 7, "an", 0, "", 0, 5000, 0, 0, 1, 1}, {1, 8, "binh", 0, "", 1, 900, 0, 0, 3, 0}};
+    table.turnSeat = 0;
+    table.turnSeconds = 20;
+    EXPECT_EQ(ReplyFields(R"({"tableData": {"mySeat": 1, "states": "tienlen", "turn": {"seat": 0, "seconds": 20},
+                "players": [{"seat": 0, "name": "an", "id": 7, "gold": 5000, "owner": true, "male": false},
+                            {"seat": 1, "name": "binh", "id": 8, "gold": 900, "level": 3}]}})"),
+              written([&](loopback::Frame& f) { cardtable::WriteTableData(f, table); }));
+    EXPECT_EQ(ReplyFields(R"({"startMatch": [{"seat": 0, "cards": [1, 2]}, {"seat": 1, "faceDown": 13}]})"),
+              written([](loopback::Frame& f) {
+                  cardtable::WriteStartMatch(
+                      f, {{0, {cardtable::BoardZone::Cards({1, 2})}}, {1, {cardtable::BoardZone::FaceDown(13)}}});
+              }));
+    EXPECT_EQ(ReplyFields(R"({"seat": {"seat": 2}})"),
+              written([](loopback::Frame& f) { cardtable::WriteSeatChange(f, cardtable::LeftSeat(2)); }));
+    EXPECT_EQ(ReplyFields(R"({"move": {"seat": 3, "cards": [9]}})"),
+              written([](loopback::Frame& f) { cardtable::WriteMove(f, {9}, 3); }));
+    EXPECT_EQ(ReplyFields(R"({"results": [{"seat": 1, "place": 4, "money": -1500}]})"), written([](loopback::Frame& f) {
+                  cardtable::WriteGameOver(f, {{1, 4, -1500}});
+              }));
+    EXPECT_THROW(ReplyFields(R"({"move": {"seat": 0, "cards": [52]}})"), demopeer::ScenarioError);
+    EXPECT_THROW(ReplyFields(R"({"tableData": {"states": "phom"}})"), demopeer::ScenarioError);
 }
 
 TEST(Scenario, CurrentPathWritesTheSessionsPlaceLevelByLevel) {

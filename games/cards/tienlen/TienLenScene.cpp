@@ -1,0 +1,257 @@
+#include "games/cards/tienlen/TienLenScene.h"
+
+#include "games/cards/PlayerSeats.h"
+#include "games/cards/tienlen/HelpTienLenPanel.h"
+#include "games/cards/tienlen/TienLenController.h"
+#include "games/cards/tienlen/TienLenHand.h"
+#include "games/cards/tienlen/TienLenRules.h"
+#include "games/cards/tienlen/TienLenUIControl.h"
+#include "games/cards/tienlen/TimeLeapControll.h"
+#include "games/cards/tienlen/VuaBaiDepPrefab.h"
+#include "lobby/social/PlayerInCardGameEle.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/tween/TweenAnimation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "shell/scenes/CanvasHelper.h"
+#include "shell/scenes/SceneId.h"
+#include "shell/scenes/SceneLook.h"
+#include "shell/ui/PopupBoard.h"
+#include "shell/ui/PrefabBuilders.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace cards::tienlen {
+namespace {
+
+namespace prefab = shell::prefab;
+namespace look = shell::look;
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+
+// View seat 0 is the own seat at the bottom; the others follow round the table: right, top, left.
+constexpr std::array<Vec2, TienLenController::kSeats> kSeatAt = {{{-560, -330}, {790, -110}, {0, 290}, {-790, -110}}};
+// The face-down hands of the other seats, beside their seat widgets, and where their hands are revealed.
+constexpr std::array<Vec2, TienLenController::kSeats> kHandAt = {{{150, -420}, {570, -110}, {230, 290}, {-570, -110}}};
+constexpr std::array<Vec2, TienLenController::kSeats> kRevealAt = {{{0, -230}, {420, -110}, {0, 170}, {-420, -110}}};
+// The own seat stands low: its result slides down beside the avatar rather than below the screen's edge.
+constexpr engine::Vec3 kOwnPointAt = {250, 60, 0};
+
+constexpr Color kCardBack = Color::Rgba8(150, 34, 44);
+constexpr Color kBadge = Color::Rgba8(20, 24, 40, 230);
+
+void BuildSeats(Node& canvas, TienLenController& controller) {
+    auto seats = std::make_unique<PlayerSeats>();
+    Node& row = canvas.CreateChild("Seats");
+    prefab::Stretch(row);
+    for (int seat = 0; seat < TienLenController::kSeats; ++seat) {
+        Node& node = row.AddChild(lobby::BuildPlayerInCardGameEle("Seat" + std::to_string(seat)));
+        prefab::Place(node, kSeatAt[seat], {240, 300});
+        auto& click = node.AddComponent<ui::Button>();
+        click.onClick.Connect(controller, [&controller, seat] { controller.showPlayerInfo(seat); });
+        node.AddComponent<ui::Image>().SetColor(Color::Rgba8(0, 0, 0, 0));
+        auto* widget = node.GetComponent<lobby::PlayerInCardGameEle>();
+        // The result labels show only with a match's results.
+        widget->earnValueTxt->GetNode().SetActive(false);
+        widget->pointValueTxt->GetNode().SetActive(false);
+        if (seat == 0) {
+            widget->pointValueTxt->Rect().SetLocalPosition(kOwnPointAt);
+        }
+        widget->timeLeapObj->GetNode().AddComponent<TimeLeapControll>();
+        seats->playerInGameArr.emplace_back(widget);
+    }
+    controller.seats = std::move(seats);
+}
+
+// The own hand's card template lies in the hand; the other seats show a face-down hand with a card count.
+void BuildHands(Node& canvas, TienLenUIControl& screen) {
+    Node& hands = canvas.CreateChild("Hands");
+    prefab::Stretch(hands);
+    Node& own = hands.CreateChild("Hand0");
+    prefab::Place(own, kHandAt[0], {1200, 180});
+    ui::Image& card = prefab::Image(own, "Card", "card_back");
+    card.GetNode().Rect().SetAnchors({0, 0.5f}, {0, 0.5f}).SetPivot({0, 0.5f}).SetSizeDelta({120, 170});
+    card.GetNode().SetActive(false);
+    screen.playerHandCardArr.emplace_back(card.GetNode());
+    screen.countDownTextArr.emplace_back(); // entry 0 is the countdown, made below
+
+    for (int seat = 1; seat < TienLenController::kSeats; ++seat) {
+        ui::Image& back = prefab::Image(hands, "Hand" + std::to_string(seat), kCardBack);
+        prefab::Place(back, kHandAt[seat], {96, 136});
+        back.SetCornerRadius(10);
+        ui::Image& badge = prefab::Image(back.GetNode(), "CardCount", kBadge);
+        prefab::Place(badge, {0, 0}, {72, 56});
+        badge.SetCornerRadius(20);
+        ui::Text& count = prefab::Text(badge.GetNode(), "Text", "13", 34, look::kGold);
+        prefab::Stretch(count);
+        badge.GetNode().SetActive(false);
+        back.GetNode().SetActive(false);
+        screen.playerHandCardArr.emplace_back(back.GetNode());
+        screen.countDownTextArr.emplace_back(count);
+    }
+
+    Node& reveals = canvas.CreateChild("Reveals");
+    prefab::Stretch(reveals);
+    for (int seat = 0; seat < TienLenController::kSeats; ++seat) {
+        Node& at = reveals.CreateChild("Reveal" + std::to_string(seat));
+        prefab::Place(at, kRevealAt[seat], {10, 10});
+        screen.showCardPosArr.emplace_back(at);
+    }
+}
+
+// The middle of the table: where a set lands (and the played-card template), the current set and earlier sets.
+void BuildTable(Node& canvas, TienLenUIControl& screen) {
+    Node& table = canvas.CreateChild("Table");
+    prefab::Place(table, {0, -60}, {900, 300});
+    Node& older = table.CreateChild("OlderSets");
+    prefab::Stretch(older);
+    Node& current = table.CreateChild("CurrentSet");
+    prefab::Stretch(current);
+    ui::Image& landing = prefab::Image(table, "Landing", "card_back");
+    prefab::Place(landing, {0, 0}, {120, 170});
+    landing.GetNode().SetActive(false);
+    Node& currentAnchor = current.CreateChild("Anchor");
+    Node& olderAnchor = older.CreateChild("Anchor");
+    screen.fireCardArr = {landing.GetNode(), currentAnchor, olderAnchor};
+
+    ui::Image& deck = prefab::Image(canvas, "Deck", kCardBack);
+    prefab::Place(deck, {0, -60}, {120, 170});
+    deck.SetCornerRadius(10);
+    deck.GetNode().SetActive(false);
+    screen.backCardImg = deck;
+    ui::Image& flash = prefab::Image(table, "Flash", Color::Rgba8(255, 246, 200, 160));
+    prefab::Place(flash, {0, 0}, {300, 200});
+    flash.SetRaycastTarget(false);
+    flash.GetNode().SetActive(false);
+    screen.fxImg = flash;
+}
+
+void BuildTexts(Node& canvas, TienLenUIControl& screen) {
+    ui::Text& title = prefab::Text(canvas, "Title", "", 40, look::kCream);
+    prefab::Place(title, {0, 505}, {1200, 60});
+    screen.gameNameTxt = title;
+
+    Node& countdown = canvas.CreateChild("CountDown");
+    prefab::Place(countdown, {0, 60}, {900, 200});
+    ui::Text& count = prefab::Text(countdown, "Text", "", 120, look::kGold);
+    prefab::Stretch(count);
+    count.GetNode().SetActive(false);
+    countdown.SetActive(false);
+    screen.countDownTextArr[0] = count;
+
+    ui::Text& banner = prefab::Text(canvas, "AttText", "", 72, look::kGold);
+    prefab::Place(banner, {0, -150}, {1200, 100});
+    banner.GetNode().SetActive(false);
+    screen.attText = banner;
+
+    Node& wins = canvas.CreateChild("WhiteWins");
+    prefab::Stretch(wins);
+    for (int seat = 0; seat < TienLenController::kSeats; ++seat) {
+        ui::Text& win = prefab::Text(wins, "WhiteWin" + std::to_string(seat), "", 36, look::kGold);
+        prefab::Place(win, kSeatAt[seat] + Vec2{0, 200}, {420, 60});
+        win.GetNode().SetActive(false);
+        screen.whiteWinTextArr.emplace_back(win);
+    }
+}
+
+void BuildButtons(Node& canvas, TienLenController& controller, TienLenUIControl& screen) {
+    Node& row = canvas.CreateChild("StateButtons");
+    prefab::Place(row, {290, -265}, {760, 110});
+    const std::array<std::array<const char*, 3>, 3> buttons = {{
+        {"ButtonUnselect", "Bỏ chọn", "unselect"},
+        {"ButtonFire", "Đánh", "fire"},
+        {"ButtonPass", "Bỏ lượt", "pass"},
+    }};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const auto& [name, label, action] = buttons[i];
+        ui::Button& button = prefab::Button(row, name, label, 40, i == 1 ? look::kGoldDeep : look::kFeltLight);
+        prefab::Place(button, {-250.0f + 250.0f * static_cast<float>(i), 0}, {230, 88});
+        button.onClick.Connect(controller,
+                               [&controller, action = std::string(action)] { controller.stateBtnsAction(action); });
+        button.GetNode().SetActive(false);
+        controller.stateBtns.emplace_back(button);
+    }
+
+    ui::Button& back = prefab::Button(canvas, "BackButton", "", 30, look::kPanel);
+    prefab::Place(back, {-880, 480}, {110, 90});
+    prefab::Stretch(prefab::Text(back.GetNode(), "Normal", "◀", 48, look::kCream));
+    prefab::Stretch(prefab::Text(back.GetNode(), "Registered", "✖", 44, look::kGold)).GetNode().SetActive(false);
+    // The two looks come first among the children, the label last.
+    back.GetNode().Get("Text").SetAsLastSibling();
+    back.onClick.Connect(screen, [&screen] { screen.OnClickBack(); });
+    screen.backBtn = back;
+
+    // The frame's other buttons along the top right.
+    const std::array<std::pair<const char*, const char*>, 4> frame = {{
+        {"ButtonChat", "Chat"},
+        {"ButtonMyInfo", "Tôi"},
+        {"ButtonSetting", "Cài đặt"},
+        {"ButtonGuide", "Luật"},
+    }};
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        ui::Button& button = prefab::Button(canvas, frame[i].first, frame[i].second, 28, look::kPanel);
+        prefab::Place(button, {500.0f + 130.0f * static_cast<float>(i), 480}, {120, 80});
+        screen.frameButtons.emplace_back(button);
+    }
+    screen.frameButtons[0]->onClick.Connect(screen, [&screen] { screen.OnClickChat(); });
+    screen.frameButtons[1]->onClick.Connect(screen, [&screen] { screen.OnClickShowMyInfo(); });
+    screen.frameButtons[2]->onClick.Connect(screen, [&screen] { screen.OnClickSetting(); });
+    screen.frameButtons[3]->onClick.Connect(screen, [&screen] { screen.OnClickGuide(); });
+
+    ui::Image& blocker = prefab::Image(canvas, "Blocker", Color::Rgba8(0, 0, 0, 0));
+    prefab::Stretch(blocker);
+    blocker.GetNode().SetActive(false);
+    screen.blockObject = blocker.GetNode();
+}
+
+// The rules panel: a board over a shade, closed by its own button.
+void BuildGuidePanel(Node& canvas, TienLenUIControl& screen) {
+    Node& panel = canvas.CreateChild("GuidePanel");
+    prefab::Stretch(panel);
+    auto& help = panel.AddComponent<HelpTienLenPanel>();
+    prefab::Dim(panel);
+    Node& board = prefab::Board(panel, {1300, 820});
+    help.boardAnim = prefab::BoardTween(board);
+    prefab::BoardTitle(board, "Luật chơi Tiến Lên Miền Nam");
+    ui::Text& rules = prefab::Text(board, "Rules", std::string(kTienLenRules), 30, look::kCream);
+    prefab::Place(rules, {0, -40}, {1180, 640});
+    rules.SetAlignment(ui::TextAnchor::UpperLeft);
+    prefab::BoardCloseButton(board).onClick.Connect(help, [&help] { help.Close(); });
+    panel.SetActive(false);
+    screen.guidePanel = help;
+}
+
+void BuildTienLenScene(engine::SceneBuilder& scene) {
+    Node& canvas = scene.CreateRoot("TLMN");
+    canvas.Rect().Stretch();
+    canvas.AddComponent<ui::Canvas>();
+    canvas.AddComponent<shell::CanvasHelper>();
+    look::Backdrop(canvas, "Background", look::kFelt);
+
+    auto& screen = canvas.AddComponent<TienLenUIControl>();
+    // The card views come before the controller, which listens to the hand when it is made.
+    AddTienLenCardViews(canvas);
+    auto& controller = canvas.AddComponent<TienLenController>();
+    controller.tlmnFontList = {"DejaVuSans", "DejaVuSans-Bold"};
+    BuildSeats(canvas, controller);
+    BuildTable(canvas, screen);
+    BuildHands(canvas, screen);
+    BuildTexts(canvas, screen);
+    BuildButtons(canvas, controller, screen);
+    BuildVuaBaiDep(canvas);
+    BuildGuidePanel(canvas, screen);
+}
+
+} // namespace
+
+void RegisterTienLenScene() {
+    engine::SceneManager::Register(std::string(shell::SceneName(shell::SceneId::TLMN)), BuildTienLenScene);
+}
+
+} // namespace cards::tienlen

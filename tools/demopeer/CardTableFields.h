@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tools/demopeer/LocatedJson.h"
+#include "tools/demopeer/PeerSession.h"
+#include "tools/loopback/Frame.h"
+
+#include <functional>
+#include <string>
+
+// The card tables' generators of a scenario's field lists, written with the loopback's card-table layouts:
+//
+//     {"tableData": {"mySeat": 0, "states": "tienlen", "players": [{"seat": 0, "name": "khach_demo", "gold": 5000}]}}
+//     {"startMatch": [{"seat": 0, "cards": [0, 13, 26]}, {"seat": 1, "faceDown": 13}]}
+//     {"seat": {"seat": 2, "name": "lan", "gold": 80000}}       a player sits down; {"seat": {"seat": 2}} left
+//     {"move": {"seat": 1, "cards": [2, 15]}}                   {"cards": "request"}: the cards the client fired
+//     {"results": [{"seat": 0, "place": 1, "money": 1500}]}
+namespace demopeer::cardfields {
+
+using Writer = std::function<void(loopback::Frame&, const PeerSession&)>;
+
+Writer ReadTableData(const LocatedJson& json, const Json& value, const std::string& field);
+Writer ReadStartMatch(const LocatedJson& json, const Json& value, const std::string& field);
+Writer ReadSeat(const LocatedJson& json, const Json& value, const std::string& field);
+Writer ReadMove(const LocatedJson& json, const Json& value, const std::string& field);
+Writer ReadResults(const LocatedJson& json, const Json& value, const std::string& field);
+
+} // namespace demopeer::cardfields
