@@ -6,6 +6,7 @@
 #include "app/StartScene.h"
 #include "app/StartupSteps.h"
 #include "games/cards/CardFacePainter.h"
+#include "games/dice/baucua/BauCuaPictures.h"
 #include "games/dice/taixiu/TaiXiuPictures.h"
 #include "lobby/social/ChatEmojiPainter.h"
 #include "platform/engine/Engine.h"
@@ -63,6 +64,7 @@ int RunApp(const AppSettings& settings) {
     engine::Engine engine;
     ui::StartWidgetServices(engine);
     cards::RegisterCardFaces(engine);
+    games::dice::baucua::RegisterBauCuaPictures(engine);
     games::dice::taixiu::RegisterTaiXiuPictures(engine);
     shell::RegisterAvatarPictures(engine);
     lobby::RegisterChatEmoji(engine);

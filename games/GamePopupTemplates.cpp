@@ -1,6 +1,6 @@
 #include "games/GamePopupTemplates.h"
 
-#include "games/dice/baucua/ModulePopupUIBauCua.h"
+#include "games/dice/baucua/BauCuaWindowPrefab.h"
 #include "games/dice/taixiu/TaiXiuWindowPrefab.h"
 #include "games/mini/frame/UIDrag.h"
 #include "games/mini/minipoker/ModulePopupUIHelpMiniPoker.h"
@@ -63,10 +63,6 @@ void List(shell::BoardPopup& popup, engine::Node& board, engine::Vec2 boardSize)
     popup.scrollView = scroll;
 }
 
-std::unique_ptr<engine::Node> BuildBauCua() {
-    return Floating<dice::ModulePopupUIBauCua>("BauCua", PopupType::BauCua, "BẦU CUA", kFloatingBoard).node;
-}
-
 std::unique_ptr<engine::Node> BuildMiniPoker() {
     return Floating<mini::ModulePopupUIMiniPoker>("MiniPoker", PopupType::MiniPoker, "MINI POKER", kSmallFloatingBoard)
         .node;
@@ -99,7 +95,7 @@ std::unique_ptr<engine::Node> BuildHaiTac() {
 void RegisterPopups() {
     using shell::PopupList;
     shell::RegisterPopupTemplate(PopupList::Destroyable, "Popups/TaiXiu", dice::BuildTaiXiuWindow);
-    shell::RegisterPopupTemplate(PopupList::Destroyable, "Popups/BauCua", BuildBauCua);
+    shell::RegisterPopupTemplate(PopupList::Destroyable, "Popups/BauCua", dice::BuildBauCuaWindow);
     shell::RegisterPopupTemplate(PopupList::Destroyable, "Popups/TaixiuTracking", dice::BuildTaixiuTrackingPopup);
     shell::RegisterPopupTemplate(PopupList::Destroyable, "Popups/MiniPoker", BuildMiniPoker);
     shell::RegisterPopupTemplate(PopupList::Destroyable, "Popups/HelpMiniPoker", BuildHelpMiniPoker);

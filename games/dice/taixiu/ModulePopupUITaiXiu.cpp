@@ -1,28 +1,14 @@
 #include "games/dice/taixiu/ModulePopupUITaiXiu.h"
 
-#include "core/session/SessionState.h"
-#include "games/dice/ChatBoardTiming.h"
 #include "games/dice/taixiu/TXControl.h"
 #include "lobby/social/ChatControl.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/tween/RectTransformTweens.h"
 #include "platform/tween/TweenAnimation.h"
-#include "platform/tween/Tweens.h"
 #include "shell/ui/PopupManager.h"
 #include "shell/ui/UiSound.h"
 
-#include <string>
-
 namespace games::dice {
-namespace {
-
-constexpr std::string_view kCenterCall = "CenterBoard";
-constexpr std::string_view kHideChatCall = "HideChat";
-constexpr std::string_view kCenterTweenId = "TaiXiuCenterBoard";
-
-} // namespace
 
 void ModulePopupUITaiXiu::Awake() {
     if (instance && instance.Get() != this) {
@@ -34,8 +20,8 @@ void ModulePopupUITaiXiu::Awake() {
     if (!txControl) {
         txControl = GetComponent<TXControl>();
     }
-    if (lobby::ChatControl* chat = chatControl.Get()) {
-        chat->panelType = kChatPanelType;
+    if (lobby::ChatControl* chatControl = chat.chatControl.Get()) {
+        chatControl->panelType = kChatPanelType;
     }
 }
 
@@ -45,79 +31,11 @@ void ModulePopupUITaiXiu::Open(const shell::BoxedValues& /*args*/) {
     if (TXControl* controller = txControl.Get()) {
         controller->Show();
     }
-    ArrangeChat();
-}
-
-// Chat is not for the card-game area: there the board stands alone in the middle.
-void ModulePopupUITaiXiu::ArrangeChat() {
-    CancelInvoke(kHideChatCall);
-    CancelInvoke(kCenterCall);
-    if (core::SessionState::InCardGame) {
-        float after = mainBoard ? mainBoard->Duration() : 0;
-        Invoke(std::string(kCenterCall), after, [this] { CenterBoard(); });
-        if (chatPanel) {
-            chatPanel->SetActive(false);
-        }
-        isShowChatPanel = false;
-        return;
-    }
-    if (engine::Node* board = BoardNode()) {
-        tween::Tweens::Kill(kCenterTweenId);
-        board->Rect().SetAnchoredPosition({boardHomeX, board->Rect().AnchoredPosition().y});
-    }
-    ShowChat();
-    isShowChatPanel = true;
-}
-
-void ModulePopupUITaiXiu::CenterBoard() {
-    if (engine::Node* board = BoardNode()) {
-        tween::DOAnchorPosX(*board, 0, kCenterSeconds).SetId(std::string(kCenterTweenId));
-    }
-}
-
-void ModulePopupUITaiXiu::ShowChat() {
-    CancelInvoke(kHideChatCall);
-    if (chatPanel) {
-        chatPanel->SetActive(true);
-    }
-    if (chatBoard) {
-        chatBoard->Restart();
-    }
-    if (lobby::ChatControl* chat = chatControl.Get()) {
-        chat->Show();
-    }
-}
-
-void ModulePopupUITaiXiu::HideChat() {
-    if (lobby::ChatControl* chat = chatControl.Get()) {
-        chat->CleanChatData();
-    }
-    float after = 0;
-    if (chatBoard) {
-        chatBoard->PlayBackwards();
-        after = chatBoard->Duration();
-    }
-    Invoke(std::string(kHideChatCall), after, [this] {
-        if (chatPanel) {
-            chatPanel->SetActive(false);
-        }
-    });
+    chat.Arrange(*this, mainBoard ? mainBoard->Duration() : 0);
 }
 
 void ModulePopupUITaiXiu::OnClickChatTaiXiu() {
-    shell::PlayUiSound(shell::SoundType::ClickButton);
-    if (core::SessionState::InCardGame) {
-        if (engine::Ref<shell::PopupManager> popups = shell::PopupManager::Instance()) {
-            popups->OpenToast(std::string(kCardGameChatToast), kToastSeconds);
-        }
-        return;
-    }
-    if (isShowChatPanel) {
-        HideChat();
-    } else {
-        ShowChat();
-    }
-    isShowChatPanel = !isShowChatPanel;
+    chat.OnClickChat(*this);
 }
 
 void ModulePopupUITaiXiu::OnClickShowTracking() {
@@ -132,11 +50,7 @@ void ModulePopupUITaiXiu::Close() {
     if (TXControl* controller = txControl.Get()) {
         controller->CloseAllChildPanel();
     }
-    CancelInvoke(kHideChatCall);
-    if (lobby::ChatControl* chat = chatControl.Get(); chat && isShowChatPanel) {
-        chat->CleanChatData();
-    }
-    float seconds = PlayBoardsBackwards(mainBoard.Get(), chatBoard.Get(), isShowChatPanel) + kHideAfterChatSeconds;
+    const float seconds = chat.CloseWithWindow(*this, mainBoard.Get()) + kHideAfterChatSeconds;
     CloseWithBoard(
         nullptr, [this] { FinishClose(); }, seconds);
 }
@@ -148,10 +62,6 @@ void ModulePopupUITaiXiu::FinishClose() {
     if (TXControl* controller = txControl.Get()) {
         controller->Close();
     }
-}
-
-engine::Node* ModulePopupUITaiXiu::BoardNode() const {
-    return mainBoard ? &mainBoard->GetNode() : nullptr;
 }
 
 } // namespace games::dice

@@ -1,17 +1,10 @@
 #pragma once
 
+#include "games/dice/DiceChatBoard.h"
 #include "games/mini/frame/FloatingMiniGamePopup.h"
 #include "platform/engine/Ref.h"
 
 #include <string_view>
-
-namespace engine {
-class Node;
-}
-
-namespace lobby {
-class ChatControl;
-}
 
 namespace tween {
 class TweenAnimation;
@@ -28,10 +21,6 @@ class ModulePopupUITaiXiu : public mini::FloatingMiniGamePopup {
 public:
     // After the chat board has run back, and this much longer, the window hides.
     static constexpr float kHideAfterChatSeconds = 0.1f;
-    // In the card-game area the board moves to the middle this fast once it has come in.
-    static constexpr float kCenterSeconds = 0.1f;
-    static constexpr std::string_view kCardGameChatToast = "Không thể mở chat khi đang chơi game bài";
-    static constexpr float kToastSeconds = 2.5f;
     // The chat panel of this window reads the first copy of the session's chat pushes.
     static constexpr int kChatPanelType = 0;
 
@@ -41,12 +30,8 @@ public:
     engine::Ref<TXControl> txControl;
     // The board's entrance; run backwards to hide. The base's `boardAnim` is the same tween.
     engine::Ref<tween::TweenAnimation> mainBoard;
-    engine::Ref<tween::TweenAnimation> chatBoard;
-    engine::Ref<engine::Node> chatPanel; // the chat board's own object
-    engine::Ref<lobby::ChatControl> chatControl;
-    bool isShowChatPanel = true;
-    // Where the board stands beside the chat board.
-    float boardHomeX = 0;
+    // The chat board beside the game board.
+    DiceChatBoard chat;
 
     // Arguments are not read.
     void Open(const shell::BoxedValues& args) override;
@@ -58,12 +43,7 @@ protected:
     void Awake() override;
 
 private:
-    void ArrangeChat();
-    void CenterBoard();
-    void ShowChat();
-    void HideChat();
     void FinishClose();
-    engine::Node* BoardNode() const;
 };
 
 } // namespace games::dice

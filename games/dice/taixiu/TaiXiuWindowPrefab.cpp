@@ -288,24 +288,6 @@ void BuildButtons(Node& board, TXControl& tx, ModulePopupUITaiXiu& popup) {
     });
 }
 
-// The chat board beside the game board; it unfolds from its left edge.
-void BuildChatBoard(Node& root, ModulePopupUITaiXiu& popup) {
-    Node& board = root.CreateChild("ChatBoard");
-    shell::prefab::Place(board, {kChatX, 0}, kChatSize);
-    board.Rect().SetPivot({0, 0.5f}).SetAnchoredPosition({kChatX - kChatSize.x / 2, 0});
-    popup.chatControl = lobby::BuildChatControl(board, ModulePopupUITaiXiu::kChatPanelType);
-
-    tween::TweenRecipe unfold;
-    unfold.property = tween::TweenProperty::Scale;
-    unfold.from = engine::Vec3{0.2f, 1, 1};
-    unfold.to = {1, 1, 1};
-    unfold.duration = kChatSeconds;
-    unfold.ease = tween::Ease::OutBack;
-    unfold.autoPlay = false;
-    popup.chatBoard = board.AddComponent<tween::TweenAnimation>(unfold);
-    popup.chatPanel = board;
-}
-
 } // namespace
 
 std::unique_ptr<Node> BuildTaiXiuWindow() {
@@ -314,7 +296,8 @@ std::unique_ptr<Node> BuildTaiXiuWindow() {
     Node& board = shell::prefab::PopupWindow(*root, popup, {shell::PopupType::TaiXiu, "TÀI XỈU", kBoardSize, false});
     shell::prefab::Place(*root, {0, 0}, {kWindowWidth, kBoardSize.y});
     board.Rect().SetAnchoredPosition({kBoardHomeX, 0});
-    popup.boardHomeX = kBoardHomeX;
+    popup.chat.board = board;
+    popup.chat.boardHomeX = kBoardHomeX;
     popup.mainBoard = popup.boardAnim;
     popup.drag = root->AddComponent<mini::TOVIUIDrag>();
     auto& tx = root->AddComponent<TXControl>();
@@ -333,7 +316,7 @@ std::unique_ptr<Node> BuildTaiXiuWindow() {
     taixiuprefab::BuildHelpPanel(board, tx);
     taixiuprefab::BuildMatchInfoPanel(board, tx);
     taixiuprefab::BuildHistoryPanel(board, tx);
-    BuildChatBoard(*root, popup);
+    popup.chat.Build(*root, ModulePopupUITaiXiu::kChatPanelType, {kChatX, 0}, kChatSize, kChatSeconds);
     return root;
 }
 

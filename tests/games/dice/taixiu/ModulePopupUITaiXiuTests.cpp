@@ -14,6 +14,7 @@
 namespace {
 
 using namespace taixiutest;
+using games::dice::DiceChatBoard;
 using games::dice::ModulePopupUITaiXiu;
 
 constexpr const char* kChat = "PopupManager/TaiXiu/ChatBoard";
@@ -26,7 +27,7 @@ protected:
     ~ModulePopupUITaiXiuTests() override { core::SessionState::InCardGame = false; }
 
     lobby::ChatControl& Chat() { return driver.Component<lobby::ChatControl>(kChat); }
-    float ChatSeconds() { return Window().chatBoard->Duration(); }
+    float ChatSeconds() { return Window().chat.chatBoardAnim->Duration(); }
     float BoardX() { return driver.Get(kBoard).Rect().AnchoredPosition().x; }
     size_t ChatLoads() const { return Sent("CHAT.LOAD").size(); }
 };
@@ -60,13 +61,13 @@ TEST_F(ModulePopupUITaiXiuTests, TheWindowTakesTheGameFromTheDockAndGivesItBackO
 TEST_F(ModulePopupUITaiXiuTests, InTheLobbyTheChatBoardComesWithTheWindowAndItsButtonSlidesItAwayAndBack) {
     OpenWindow();
     EXPECT_TRUE(driver.IsActive(kChat));
-    EXPECT_TRUE(Window().isShowChatPanel);
+    EXPECT_TRUE(Window().chat.chatOpen);
     EXPECT_TRUE(Chat().IsShowing());
     EXPECT_EQ(ChatLoads(), 1u);
-    EXPECT_EQ(BoardX(), Window().boardHomeX);
+    EXPECT_EQ(BoardX(), Window().chat.boardHomeX);
 
     driver.Click(Board("Buttons/ButtonChat"));
-    EXPECT_FALSE(Window().isShowChatPanel);
+    EXPECT_FALSE(Window().chat.chatOpen);
     EXPECT_FALSE(Chat().IsShowing());
     EXPECT_TRUE(driver.IsActive(kChat)); // running back
     driver.Advance(ChatSeconds() + 0.05);
@@ -82,9 +83,9 @@ TEST_F(ModulePopupUITaiXiuTests, ClosingWithTheChatShownClearsItAndRunsBothBoard
     OpenWindow();
     CloseWindow();
     EXPECT_FALSE(Chat().IsShowing());
-    EXPECT_FALSE(Window().isShowChatPanel);
+    EXPECT_FALSE(Window().chat.chatOpen);
     EXPECT_TRUE(Window().mainBoard->GetTween().IsBackwards());
-    EXPECT_TRUE(Window().chatBoard->GetTween().IsBackwards());
+    EXPECT_TRUE(Window().chat.chatBoardAnim->GetTween().IsBackwards());
     EXPECT_FALSE(driver.IsActive(kWindow));
 }
 
@@ -92,10 +93,10 @@ TEST_F(ModulePopupUITaiXiuTests, InTheCardGameAreaTheBoardStandsInTheMiddleWitho
     core::SessionState::InCardGame = true;
     OpenWindow();
     EXPECT_FALSE(driver.IsActive(kChat));
-    EXPECT_FALSE(Window().isShowChatPanel);
+    EXPECT_FALSE(Window().chat.chatOpen);
     EXPECT_EQ(ChatLoads(), 0u);
-    EXPECT_EQ(BoardX(), Window().boardHomeX);
-    driver.Advance(Window().mainBoard->Duration() + ModulePopupUITaiXiu::kCenterSeconds + 0.05);
+    EXPECT_EQ(BoardX(), Window().chat.boardHomeX);
+    driver.Advance(Window().mainBoard->Duration() + DiceChatBoard::kCenterSeconds + 0.05);
     EXPECT_EQ(BoardX(), 0);
 
     driver.Click(Board("Buttons/ButtonChat"));
@@ -109,7 +110,7 @@ TEST_F(ModulePopupUITaiXiuTests, InTheCardGameAreaTheBoardStandsInTheMiddleWitho
     core::SessionState::InCardGame = false;
     server.Expect(Code("TAIXIU.ENTER")).Reply([](Frame& f) { WriteEntry(f, Entry{}); });
     Popups().ShowPopup(shell::PopupType::TaiXiu);
-    EXPECT_EQ(BoardX(), Window().boardHomeX);
+    EXPECT_EQ(BoardX(), Window().chat.boardHomeX);
     EXPECT_TRUE(driver.IsActive(kChat));
 }
 
