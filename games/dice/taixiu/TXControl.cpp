@@ -144,6 +144,9 @@ void TXControl::DelHandlers() {
 }
 
 void TXControl::OnDisable() {
+    // Bets not sent yet stay with the window that leaves the game.
+    betsWaiting_.clear();
+    betAwaited_ = false;
     DelHandlers();
     StopAllRoutines();
     countdown_ = diceReveal_ = ring_ = resultCountdown_ = messageTimer_ = markerPulse_ = {};

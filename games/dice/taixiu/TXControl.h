@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -149,7 +150,9 @@ public:
     // Every key of the gates and the keypads, by its code.
     void OpenVirtualKeyBoard(int code);
     void HideKeypads();
-    // Sends a bet of `amount` on the selected gate.
+    // Sends a bet of `amount` on the selected gate. The connection keeps one reply callback per command, so a
+    // bet confirmed while another one's reply is awaited goes out once that reply (or its refusal) has come:
+    // each reply then credits its own bet.
     void Bet(std::int64_t amount);
 
     // The squeeze button.
@@ -201,6 +204,7 @@ private:
     void SetEntryAmount(std::int64_t amount);
     void OpenEntry(engine::Node* shown, engine::Node* hidden);
     void CloseEntry();
+    void SendNextBet();
     void OnBetAccepted(std::int64_t amount, int gate);
 
     void SpinDices(std::array<int, 3> dice, int winningGate);
@@ -235,6 +239,13 @@ private:
     engine::RoutineHandle messageTimer_;
     engine::RoutineHandle markerPulse_;
     bool inGame_ = false;
+
+    struct WaitingBet {
+        std::int64_t amount = 0;
+        int gate = 0;
+    };
+    std::deque<WaitingBet> betsWaiting_; // confirmed while a bet's reply is awaited, oldest first
+    bool betAwaited_ = false;
 };
 
 } // namespace games::dice

@@ -8,6 +8,7 @@
 #include "platform/text/Utf8.h"
 #include "platform/ui/Text.h"
 
+#include <string>
 #include <utility>
 
 namespace games::dice {
@@ -110,16 +111,37 @@ void TXControl::HideKeypads() {
 }
 
 void TXControl::Bet(std::int64_t amount) {
-    core::GameClient* client = core::NetworkHub::Client();
-    if (!client) {
+    if (!core::NetworkHub::Client()) {
         return;
     }
-    // The gate goes with the reply: a gate chosen while the bet is on its way does not take its amount.
-    const int gate = static_cast<int>(TaiXiuBetState[kSelectedGate]);
+    // The gate goes with the bet: a gate chosen while the bet is on its way does not take its amount.
+    betsWaiting_.push_back({amount, static_cast<int>(TaiXiuBetState[kSelectedGate])});
+    if (!betAwaited_) {
+        SendNextBet();
+    }
+}
+
+void TXControl::SendNextBet() {
+    core::GameClient* client = core::NetworkHub::Client();
+    if (!client || betsWaiting_.empty()) {
+        betsWaiting_.clear();
+        return;
+    }
+    const WaitingBet bet = betsWaiting_.front();
+    betsWaiting_.pop_front();
+    betAwaited_ = true;
     client->Send(
-        taixiu::WriteBet(amount, gate), *this,
-        [this, amount, gate](core::IncomingMessage& /*reply*/) { OnBetAccepted(amount, gate); }, core::Reply::Awaited,
-        core::Loading::Shown);
+        taixiu::WriteBet(bet.amount, bet.gate), *this,
+        [this, bet](core::IncomingMessage& /*reply*/) {
+            betAwaited_ = false;
+            OnBetAccepted(bet.amount, bet.gate);
+            SendNextBet();
+        },
+        core::Reply::Awaited, core::Loading::Shown,
+        [this](int /*status*/, const std::string& /*text*/) {
+            betAwaited_ = false;
+            SendNextBet();
+        });
 }
 
 // Each gate's text shows that gate's own total, so a player on both gates sees each stake where it lies.

@@ -152,6 +152,7 @@ TEST_F(TaiXiuBetEntryTests, ABetAfterReenteringAddsToTheOwnBetsTheServerSent) {
     TXControl& tx = OpenForBets();
     tx.matchOwnTotal = 70000; // left from a match whose end the closed window never saw
     CloseWindow();
+    ASSERT_TRUE(TaiXiuSent(5)); // the dock is back, its entry answered before the window's next one is scripted
     taixiutest::Entry entry;
     entry.ownTai = 20000;
     entry.ownXiu = 3000;
@@ -180,6 +181,35 @@ TEST_F(TaiXiuBetEntryTests, TheReplyCreditsTheGateTheBetWasSentForNotTheGateChos
     EXPECT_EQ(OwnBet(0), "4,000");
     EXPECT_EQ(OwnBet(1), "0");
     EXPECT_EQ(Entry(1), "7");
+}
+
+// The connection keeps one reply callback per command: a second bet sent at once would take the first one's
+// reply and leave its own without a callback, so it waits for that reply, refused or not.
+TEST_F(TaiXiuBetEntryTests, ABetConfirmedWhileAnotherIsAwaitedGoesOutAfterItsReplyAndEachCreditsItsOwn) {
+    OpenWindow();
+    server.Expect(Code("TAIXIU.BET")).NoAnswer();
+    server.Expect(Code("TAIXIU.BET")).ReplyError("Hết thời gian đặt cược.");
+    server.Expect(Code("TAIXIU.BET")).Reply();
+    driver.Click(Gate(0, "ButtonBet"));
+    Keys({"Key4", "Key000", "KeyConfirm"});
+    driver.Click(Gate(1, "ButtonBet"));
+    Keys({"Key7", "Key000", "KeyConfirm"});
+    driver.Click(Gate(1, "ButtonBet"));
+    Keys({"Key9", "KeyConfirm"});
+    ASSERT_TRUE(BetsAnswered(1));
+    driver.Frames(2);
+    EXPECT_EQ(SentBets().size(), 1u);
+
+    Push(Frame::Reply(Code("TAIXIU.BET"))); // the first bet's reply: then the second goes, is refused, the third
+    ASSERT_TRUE(BetsAnswered(3));
+    std::vector<SentBet> bets = SentBets();
+    ASSERT_EQ(bets.size(), 3u);
+    EXPECT_EQ(bets[1].amount, 7000);
+    EXPECT_EQ(bets[1].gate, 1);
+    EXPECT_EQ(bets[2].amount, 9);
+    EXPECT_EQ(OwnBet(0), "4,000");
+    EXPECT_EQ(OwnBet(1), "09");
+    EXPECT_EQ(Controller().matchOwnTotal, 4009);
 }
 
 TEST_F(TaiXiuBetEntryTests, ConfirmingNothingStillSendsABetOfZero) {

@@ -1,4 +1,6 @@
 #include "games/GamePopupTemplates.h"
+#include "games/cards/tienlen/TienLenController.h"
+#include "games/cards/tienlen/TienLenScene.h"
 #include "games/dice/taixiu/ModulePopupUITaiXiu.h"
 #include "games/dice/taixiu/TXControl.h"
 #include "lobby/tables/PlaceholderTableScenes.h"
@@ -33,7 +35,8 @@ protected:
         shell::PopupTemplates::Clear();
         games::RegisterPopups();
         shell::RegisterMiniGameDock();
-        // The card tables as the table list enters them.
+        // The card tables as the table list enters them: the Tiến Lên table, stand-ins for the others.
+        cards::tienlen::RegisterTienLenScene();
         lobby::RegisterPlaceholderTableScenes();
         ScriptLobby();
         server.Always(Code("TAIXIU.ENTER")).Reply([](Frame& f) { taixiutest::WriteEntry(f, {}); });
@@ -103,6 +106,7 @@ TEST_F(TaiXiuHandOverTests, OverACardTableFromTheDock) {
     shell::QJSceneManager::SceneManager::Instance()->LoadScene(shell::SceneId::TLMN, false);
     ASSERT_TRUE(Until([] { return engine::Scenes::ActiveName() == kTable; }));
     driver.Frames(2);
+    ASSERT_TRUE(cards::tienlen::TienLenController::instance) << "the Tiến Lên table";
     ASSERT_TRUE(Dock()->Following()); // the overlay and its dock stay across the scene change
 
     OpenFromDock();

@@ -23,7 +23,7 @@ protected:
     engine::Vec3 LidHome() { return driver.Get(Board("Plate/BowlHome")).Rect().WorldPosition(); }
 };
 
-TEST_F(TaiXiuResultTests, TheDiceShowAThirdOfASecondAfterTheShakingBeganWithTheSumAndTheWinningGatePulses) {
+TEST_F(TaiXiuResultTests, TheDiceShowASecondAndAThirdAfterTheShakingBeganWithTheSumAndTheWinningGatePulses) {
     OpenWindow();
     PushSellGate(5);
     PushResult(2, 5, 6, 0, 15);
