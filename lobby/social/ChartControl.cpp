@@ -125,7 +125,11 @@ void ChartControl::AddRow(int rank, std::int64_t avatarNumber, const std::string
     if (!row || !row->Parent() || !rowTemplate) {
         return;
     }
-    engine::Node& copy = *engine::Instantiate(rowTemplate, row->Parent());
+    engine::Node* made = engine::Instantiate(rowTemplate, row->Parent());
+    if (!made) {
+        return;
+    }
+    engine::Node& copy = *made;
     copy.SetName(std::to_string(rank));
     const std::vector<ui::Text*> texts = copy.GetComponentsInChildren<ui::Text>(true);
     if (texts.size() >= 3) {

@@ -159,15 +159,18 @@ TEST_F(MatchHistoryTests, ASearchWaitsTwoSecondsBeforeTheNextOneButPagingDoesNot
     server.Always(Code("MATCH.HISTORY")).Reply(Page({{1, "10:00", "Bầu Cua", "Đặt Cua", "-1,000"}}));
     Connect();
     Open();
-    // A day picked with the picker is the day searched.
+    // A day picked with the picker is the day searched. The presses come from code while the busy overlay waits
+    // for a reply, and nothing waits for the network in between, so the game time is exactly what is advanced.
     Click("datetime/ButtonPreviousDay");
-    AndWait([&] { Click("buttonSearch"); });
-    Click("buttonSearch");
-    AndWait([&] { Click("buttonNextPage"); });
+    list->buttonSearch();
+    list->buttonSearch();
     driver.Advance(1.9);
-    Click("buttonSearch");
+    list->ChangePage(1);
+    list->buttonSearch();
     driver.Advance(0.2);
-    AndWait([&] { Click("buttonSearch"); });
+    list->buttonSearch();
+    ASSERT_TRUE(server.WaitForFrames(4));
+    ASSERT_TRUE(Sync());
     EXPECT_THAT(Requests(), ElementsAre(Request{"all", 1, "31-12-2026", "31-12-2026"},
                                         Request{"all", 1, "30-12-2026", "30-12-2026"},
                                         Request{"all", 2, "30-12-2026", "30-12-2026"},

@@ -44,3 +44,15 @@ TEST_F(SocialOnDemoPeerTests, TheOwnProfileAndItsMatchHistoryShowWhatThePeerKnow
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SocialOnDemoPeerTests, ASeatedPlayersProfileShowsThatPlayer) {
+    Manager().ShowPopup(shell::PopupType::AnotherPlayerInfo, {std::any(std::int64_t{200012})});
+    const std::string board = "PopupManager/AnotherPlayerInfo/Board/";
+    ASSERT_TRUE(Until([&] { return driver.Text(board + "playerNameTxt") == "TuanKiet"; }));
+    EXPECT_EQ(driver.Text(board + "balanceTxt"), "8,120,000");
+    EXPECT_EQ(core::SessionState::UserName, "khach_demo") << "the session keeps the own name";
+}
+
+} // namespace
