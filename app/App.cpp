@@ -6,8 +6,12 @@
 #include "app/StartScene.h"
 #include "app/StartupSteps.h"
 #include "games/cards/CardFacePainter.h"
+#include "games/dice/baucua/BauCuaPictures.h"
+#include "games/dice/taixiu/TaiXiuPictures.h"
+#include "lobby/social/ChartControlPrefab.h"
 #include "games/dice/xocdia/XocDiaPainter.h"
 #include "lobby/social/ChatEmojiPainter.h"
+#include "lobby/social/MailIconPainter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -63,9 +67,13 @@ int RunApp(const AppSettings& settings) {
     engine::Engine engine;
     ui::StartWidgetServices(engine);
     cards::RegisterCardFaces(engine);
+    games::dice::baucua::RegisterBauCuaPictures(engine);
+    games::dice::taixiu::RegisterTaiXiuPictures(engine);
     games::dice::xocdia::RegisterXocDiaPictures(engine);
     shell::RegisterAvatarPictures(engine);
     lobby::RegisterChatEmoji(engine);
+    lobby::RegisterChartPictures(engine);
+    lobby::RegisterMailIcons(engine);
     std::unique_ptr<render::Renderer> renderer;
     try {
         renderer = MakeRenderer(engine, settings);

@@ -6,7 +6,10 @@
 #include "games/dice/xocdia/XocDiaScene.h"
 #include "lobby/account/AccountPopups.h"
 #include "lobby/lobby/LobbyScene.h"
+#include "lobby/social/ChartControlPrefab.h"
 #include "lobby/social/ChatPopupPrefab.h"
+#include "lobby/social/ProfilePopupsPrefab.h"
+#include "lobby/social/SocialFormsPrefab.h"
 #include "lobby/tables/PlaceholderTableScenes.h"
 #include "lobby/tables/TableListScene.h"
 #include "shell/dock/MiniGameDockPrefab.h"
@@ -24,6 +27,7 @@ namespace app {
 void RegisterScenesAndPrefabs() {
     RegisterStartScene();
     shell::RegisterOverlay();
+    lobby::RegisterChartPanel(); // built into the overlay
     shell::RegisterMiniGameDock();
     shell::RegisterLoadingScene();
     games::RegisterPopups();
@@ -33,6 +37,8 @@ void RegisterScenesAndPrefabs() {
     games::dice::xocdia::RegisterXocDiaScene();
     lobby::RegisterAccountPopups();
     lobby::RegisterChatPopup();
+    lobby::RegisterProfilePopups();
+    lobby::RegisterMailAndFormPopups();
     shell::RegisterSelectLanguagePopup();
     lobby::RegisterTableListScene();
     lobby::RegisterPlaceholderTableScenes(); // last: only where no game has its table scene yet

@@ -14,6 +14,7 @@
 #include "shell/scenes/MainMenuCanvas.h"
 #include "shell/ui/LoopText.h"
 #include "shell/ui/PrefabBuilders.h"
+#include "shell/ui/UiSound.h"
 
 #include <string>
 
@@ -98,6 +99,12 @@ void BuildTopBar(Node& parent, LobbyControl& lobby, shell::MainMenuCanvas& menu)
         OnClick(button, menu, icon.handler);
         x += 128;
     }
+    ui::Button& chart =
+        look::IconButton(node, "ButtonChart", "\u265B", "Xếp hạng", {470 - 128, 2}, engine::Color::Rgba8(170, 120, 30));
+    chart.onClick.Connect(lobby, [&lobby] {
+        shell::PlayUiSound(shell::SoundType::ClickButton);
+        lobby.OpenChart(true);
+    });
     lobby.notiTxt = look::Badge(node.Get("ButtonEvent"), {34, 50});
     lobby.messNumTxt = look::Badge(node.Get("ButtonMail"), {34, 50});
     lobby.avatarControl = avatar;

@@ -2,26 +2,13 @@
 
 #include "core/net/GameClient.h"
 #include "core/net/IncomingMessage.h"
-#include "core/net/MessageError.h"
 #include "core/session/NetworkHub.h"
-#include "platform/engine/Log.h"
+#include "lobby/social/WholeFrame.h"
 
 #include <string>
 #include <utility>
 
 namespace lobby::chat {
-namespace {
-
-template <class Read> auto ReadWhole(std::string_view command, Read&& read) -> std::optional<decltype(read())> {
-    try {
-        return read();
-    } catch (const core::MessageError& error) {
-        engine::Log::Warning(std::string(command) + " dropped, its frame is too short: " + error.what());
-        return std::nullopt;
-    }
-}
-
-} // namespace
 
 core::CommandMessage ChatLoadRequest(int channel) {
     core::CommandMessage message("CHAT.LOAD");

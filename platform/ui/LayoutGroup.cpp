@@ -97,6 +97,12 @@ void LayoutGroup::AppendInputs(LayoutInputs& inputs) const {
         for (float value : {rect.SizeDelta().x, rect.SizeDelta().y, rect.Pivot().x, rect.Pivot().y}) {
             inputs.Add(value);
         }
+        // Where the group put the child: a child moved by anyone else while the group was looking at its children
+        // (taken out and put back, say) is placed again.
+        for (float value : {rect.AnchoredPosition().x, rect.AnchoredPosition().y, rect.AnchorMin().x,
+                            rect.AnchorMin().y, rect.AnchorMax().x, rect.AnchorMax().y}) {
+            inputs.Add(value);
+        }
         for (int axis = 0; axis < 2; ++axis) {
             inputs.Add(LayoutUtility::GetMinSize(*child, axis));
             inputs.Add(LayoutUtility::GetPreferredSize(*child, axis));

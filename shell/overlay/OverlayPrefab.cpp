@@ -185,7 +185,7 @@ void BuildSmallInfoPanel(Node& root, LoadingControl& overlay) {
     info.smallInfo_btnList = {close, befriend, other, kick};
 }
 
-// The panels that other screens open by index; their content comes with those screens.
+// The panels that other screens open by index; their content comes with those screens (kOverlayPanelPrefix).
 void BuildPanelSlots(Node& root, LoadingControl& overlay) {
     Node& panels = root.CreateChild("Panels");
     prefab::Stretch(panels);
@@ -196,10 +196,16 @@ void BuildPanelSlots(Node& root, LoadingControl& overlay) {
         {LoadingControl::kSlotGuidePanel, "SlotGuidePanel"},
     };
     for (const auto& [index, name] : slots) {
-        Node& panel = panels.CreateChild(name);
-        prefab::Stretch(panel);
-        panel.SetActive(false);
-        overlay.loadingGojList[index] = panel;
+        std::unique_ptr<Node> panel;
+        if (engine::Prefab content = engine::Resources::Load(std::string(kOverlayPanelPrefix) + name)) {
+            panel = content.Build();
+        } else {
+            panel = Node::Create(name);
+            prefab::Stretch(*panel);
+        }
+        panel->SetName(name);
+        panel->SetActive(false); // before it joins the overlay: a panel starts its work when it is shown
+        overlay.loadingGojList[index] = panels.AddChild(std::move(panel));
     }
 }
 

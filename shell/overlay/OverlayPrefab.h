@@ -17,6 +17,11 @@ inline constexpr const char* kLoadingScene = "Loading";
 inline constexpr const char* kMiniGameDockPrefab = "UI/MiniGameControl";
 inline constexpr const char* kMiniGameButtonName = "MiniGameButton";
 
+// The panels other screens open by index (LoadingControl::loadingGojList) are named slots of the overlay; a
+// screen that brings a slot's content registers it under kOverlayPanelPrefix + the slot's name
+// ("UI/Overlay/TopPlayerPanel"), and the overlay builds it in the slot's place, hidden, under the slot's name.
+inline constexpr const char* kOverlayPanelPrefix = "UI/Overlay/";
+
 // The sorting order of the overlay's canvas: above the scenes.
 inline constexpr int kOverlaySortingOrder = 50;
 

@@ -36,6 +36,16 @@ bool IsLevelName(const std::string& name) {
            name.find('.') == std::string::npos;
 }
 
+// Whether the request's fields begin with those the rule is for.
+bool Matches(const Rule& rule, const loopback::Bytes& request, const PeerSession& session) {
+    if (!rule.when)
+        return true;
+    loopback::Frame expected(rule.code);
+    rule.when->WriteTo(expected, session);
+    const loopback::Bytes& prefix = expected.Bytes();
+    return request.size() >= prefix.size() && std::equal(prefix.begin() + 2, prefix.end(), request.begin() + 2);
+}
+
 } // namespace
 
 DemoPeer::DemoPeer(Scenario scenario, const loopback::ServerOptions& options, LogLine log)
@@ -84,7 +94,7 @@ void DemoPeer::OnFrame(const std::shared_ptr<Link>& link, loopback::Bytes frame)
         return;
     }
     auto code = static_cast<uint16_t>(frame[0] << 8 | frame[1]);
-    const Rule* rule = TakeRule(code, *session);
+    const Rule* rule = TakeRule(frame, *session);
     if (!rule) {
         Log(who + "<- " + NameOf(code) + ": the scenario has no answer for it (left)");
         return;
@@ -97,10 +107,11 @@ void DemoPeer::OnFrame(const std::shared_ptr<Link>& link, loopback::Bytes frame)
     RunSteps(*rule, 0, false, link, session, std::make_shared<const loopback::Bytes>(std::move(frame)));
 }
 
-const Rule* DemoPeer::TakeRule(uint16_t code, PeerSession& session) const {
+const Rule* DemoPeer::TakeRule(const loopback::Bytes& request, PeerSession& session) const {
+    const auto code = static_cast<uint16_t>(request[0] << 8 | request[1]);
     for (size_t i = 0; i < scenario_.rules.size(); ++i) {
         const Rule& rule = scenario_.rules[i];
-        if (rule.code != code || (rule.times && session.uses[i] >= *rule.times))
+        if (rule.code != code || (rule.times && session.uses[i] >= *rule.times) || !Matches(rule, request, session))
             continue;
         if (!rule.inPlace.empty() &&
             std::find(session.place.begin(), session.place.end(), rule.inPlace) == session.place.end())

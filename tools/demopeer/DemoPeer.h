@@ -33,7 +33,7 @@ private:
     void OnUpgraded(const std::shared_ptr<Link>& link, const loopback::Upgrade& upgrade);
     void OnFrame(const std::shared_ptr<Link>& link, loopback::Bytes frame);
     void OnEnded(const std::shared_ptr<Link>& link);
-    const Rule* TakeRule(uint16_t code, PeerSession& session) const;
+    const Rule* TakeRule(const loopback::Bytes& request, PeerSession& session) const;
     void MovePlace(const Rule& rule, const loopback::Bytes& request, PeerSession& session) const;
     void Answer(const Rule& rule, const std::shared_ptr<Link>& link, const PeerSession& session) const;
     // The steps write their fields with `request` as the session's request, whatever came in since.

@@ -97,7 +97,7 @@ void CheckLoop(const LocatedJson& json, const Rule& rule, const Field& field) {
 
 Rule ReadRule(const LocatedJson& json, const Json& value, const Field& field) {
     const Json& object = json.Object(
-        value, field, {"on", "note", "times", "inPlace", "reply", "refuse", "status", "place", "then"}, {"on"});
+        value, field, {"on", "note", "times", "when", "inPlace", "reply", "refuse", "status", "place", "then"}, {"on"});
     auto member = [&](const char* key) { return LocatedJson::Member(field, key); };
     Rule rule;
     rule.line = json.LineOf(field);
@@ -107,6 +107,8 @@ Rule ReadRule(const LocatedJson& json, const Json& value, const Field& field) {
         rule.times = static_cast<int>(json.Integer(object["times"], member("times"), 1, 1'000'000));
     if (object.contains("inPlace"))
         rule.inPlace = json.Text(object["inPlace"], member("inPlace"));
+    if (object.contains("when"))
+        rule.when = FieldList::Read(json, object["when"], member("when"));
     if (object.contains("reply") && object.contains("refuse"))
         json.Fail(field, "takes \"reply\" or \"refuse\", not both");
     if (object.contains("reply")) {
@@ -142,6 +144,10 @@ void TryFrames(const LocatedJson& json, const Scenario& scenario) {
         try {
             loopback::Frame reply = loopback::Frame::Reply(rule.code);
             rule.reply.WriteTo(reply, session);
+            if (rule.when) {
+                loopback::Frame request(rule.code);
+                rule.when->WriteTo(request, session);
+            }
             if (rule.answer == Rule::Answer::Refuse)
                 loopback::Frame::Error(rule.code, rule.refusal, static_cast<uint8_t>(rule.status));
             for (const Step& step : rule.then) {

@@ -41,6 +41,8 @@ struct Rule {
     std::optional<int> times; // answers this many times, then leaves the command to the next rule
     // Answers only while a level of the client's place is this name (the tables of one game); empty: anywhere.
     std::string inPlace;
+    // Takes only requests whose fields begin with these, byte for byte (a list's type, a tab's number).
+    std::optional<FieldList> when;
     Answer answer = Answer::None;
     FieldList reply;
     std::string refusal;

@@ -5,7 +5,6 @@
 #include "lobby/social/ChatPopupPrefab.h"
 #include "lobby/social/ModuleUIChat.h"
 #include "lobby/social/PlayerInCardGameEle.h"
-#include "platform/render/SdlRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
@@ -13,10 +12,8 @@
 #include "shell/ui/PrefabBuilders.h"
 #include "tests/lobby/social/SocialFixture.h"
 #include "tests/platform/render/RenderFixture.h"
-#include "tests/platform/store/TempFolder.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -36,27 +33,7 @@ protected:
         LoadOverlay();
         shell::RegisterAvatarPictures(driver.GetEngine());
         lobby::RegisterChatEmoji(driver.GetEngine());
-        render::SdlRendererOptions options;
-        options.width = 1280;
-        options.height = 720;
-        options.offscreen = true;
-        renderer = std::make_unique<render::SdlRenderer>(driver.GetEngine(), options);
     }
-    ~SocialScreensDrawnTests() override { renderer.reset(); }
-
-    std::unique_ptr<rendertest::Screenshot> Draw(const std::string& name) {
-        driver.Frames(2);
-        std::string path = (folder.Path() / name).string();
-        if (!renderer->Screenshot(path)) {
-            throw std::runtime_error("no screenshot");
-        }
-        if (const char* keep = std::getenv("CASINO_SCREENSHOT_DIR")) {
-            std::filesystem::copy_file(path, std::filesystem::path(keep) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        return std::make_unique<rendertest::Screenshot>(path, driver.GetEngine().CanvasScale());
-    }
-
     engine::Node& Table() {
         engine::Node& table = engine::CreateRoot("Table");
         table.AddComponent<ui::Canvas>();
@@ -70,8 +47,7 @@ protected:
         return seat.Get<lobby::PlayerInCardGameEle>();
     }
 
-    storetest::TempFolder folder;
-    std::unique_ptr<render::SdlRenderer> renderer;
+    rendertest::ScreenDrawer drawer{driver};
 };
 
 bool IsYellow(Rgba p) {
@@ -107,7 +83,7 @@ TEST_F(SocialScreensDrawnTests, SeatsShowTheirPlayersBubblesAndEmoji) {
         shell::prefab::Place(avatar, {-700.0f + 155.0f * static_cast<float>(i), -200}, {80, 80});
     }
 
-    auto shot = Draw("seats.png");
+    auto shot = drawer.Draw("seats.png");
     engine::Vec2 own_centre = own.GetNode().Rect().WorldRect().Center();
     EXPECT_TRUE(IsBubble(shot->At({own_centre.x, own_centre.y + 180}))); // the bubble over the avatar
     engine::Rect emoji = left.emojiImg->Rect().WorldRect();
@@ -130,7 +106,7 @@ TEST_F(SocialScreensDrawnTests, TheTableChatPopupShowsItsLinesPhrasesAndEmoji) {
     Popups().ShowPopup(PopupType::ChatPopup);
     ASSERT_TRUE(Until([&] { return SpawnedIn("ChatTextElement") == 5; }));
     driver.Advance(1.2);
-    auto shot = Draw("chat-popup.png");
+    auto shot = drawer.Draw("chat-popup.png");
     // The own name in green somewhere in the list.
     auto& popup = dynamic_cast<lobby::ModuleUIChat&>(*Popups().GetPopup(PopupType::ChatPopup));
     engine::Rect list = popup.scrollArr[0]->Rect().WorldRect();
@@ -151,7 +127,7 @@ TEST_F(SocialScreensDrawnTests, TheGameChatPanelShowsItsLines) {
     server.Push(Broadcast("dung", "Về tài rồi, quá đẹp", 0));
     ASSERT_TRUE(Until([&] { return chat.Lines.Count() == 4; }));
     driver.Advance(1.2);
-    auto shot = Draw("chat-panel.png");
+    auto shot = drawer.Draw("chat-panel.png");
     EXPECT_GT(shot->Count(chat.scr->Rect().WorldRect(), [](Rgba p) { return p.g > 200 && p.b > 200 && p.r < 80; }),
               50); // the cyan names
 }

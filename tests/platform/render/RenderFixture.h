@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace rendertest {
@@ -75,17 +74,23 @@ private:
     float scale_;
 };
 
-// A screen of a test driver's engine drawn offscreen by the real renderer at 1280 × 720. With
-// CASINO_SCREENSHOT_DIR set, every frame drawn is also kept there under its name, to be looked at.
-class OffscreenScreen {
+// A screen of a fixture's engine drawn offscreen at 1280 × 720 by the real renderer. With CASINO_SCREENSHOT_DIR
+// set, every frame it draws is also kept there, under its name, to be looked at.
+class ScreenDrawer {
 public:
-    explicit OffscreenScreen(engine::TestDriver& driver) : driver_(driver), renderer_(driver.GetEngine(), Options()) {}
+    explicit ScreenDrawer(engine::TestDriver& driver) : driver_(driver) {
+        render::SdlRendererOptions options;
+        options.width = 1280;
+        options.height = 720;
+        options.offscreen = true;
+        renderer_ = std::make_unique<render::SdlRenderer>(driver.GetEngine(), options);
+    }
 
-    // Runs two frames (layouts settle) and reads what the second drew.
+    // Runs two frames and reads what the last one drew.
     std::unique_ptr<Screenshot> Draw(const std::string& name) {
         driver_.Frames(2);
-        const std::string path = (folder_.Path() / name).string();
-        if (!renderer_.Screenshot(path)) {
+        std::string path = (folder_.Path() / name).string();
+        if (!renderer_->Screenshot(path)) {
             throw std::runtime_error("no screenshot");
         }
         if (const char* keep = std::getenv("CASINO_SCREENSHOT_DIR")) {
@@ -96,17 +101,9 @@ public:
     }
 
 private:
-    static render::SdlRendererOptions Options() {
-        render::SdlRendererOptions options;
-        options.width = 1280;
-        options.height = 720;
-        options.offscreen = true;
-        return options;
-    }
-
     engine::TestDriver& driver_;
     storetest::TempFolder folder_;
-    render::SdlRenderer renderer_;
+    std::unique_ptr<render::SdlRenderer> renderer_;
 };
 
 // A headless engine drawn by an offscreen SDL renderer of 960 × 540 pixels (half the reference canvas), with an

@@ -222,6 +222,23 @@ TEST_F(LayoutTests, AMovedChildLeavesOneGroupAndJoinsAnother) {
     EXPECT_EQ(TopLeft(c), Vec2(1250, 700));
 }
 
+TEST_F(LayoutTests, AChildTakenOutAndPutBackInOneFrameIsPlacedAgainWhereverItWasMoved) {
+    // As a pool gives a row back and hands it out again before the next layout: the group's children are the
+    // same, but the row was moved meanwhile.
+    panel.AddComponent<ui::VerticalLayoutGroup>();
+    Child("A", {100, 50});
+    Node& b = Child("B", {100, 50});
+    Node& holder = Area(canvas, "Holder", {1400, 600}, {300, 300});
+    driver.Frames(1);
+    ASSERT_EQ(TopLeft(b), Vec2(100, 850));
+
+    b.SetParent(&holder, false);
+    b.SetParent(&panel, false);
+    b.Rect().SetLocalPosition({0, 0, 0});
+    driver.Frames(1);
+    EXPECT_EQ(TopLeft(b), Vec2(100, 850));
+}
+
 TEST_F(LayoutTests, AGroupShownAgainPlacesWhatChangedWhileItWasHidden) {
     panel.AddComponent<ui::VerticalLayoutGroup>();
     Node& a = Child("A", {100, 50});

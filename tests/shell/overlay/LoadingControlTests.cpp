@@ -200,3 +200,34 @@ TEST_F(NoticeBannerTests, ASecondNoticeReplacesTheFirstAtOnceAndStaysNineSeconds
 }
 
 } // namespace
+
+namespace {
+
+// A slot's content that counts how often it was started.
+struct CountingPanel : engine::Component {
+    static inline int enabled = 0;
+    void OnEnable() override { ++enabled; }
+};
+
+TEST_F(LoadingControlTests, ARegisteredPanelFillsItsSlotAndStartsOnlyWhenShown) {
+    CountingPanel::enabled = 0;
+    engine::Resources::Register(std::string(shell::kOverlayPanelPrefix) + "TopPlayerPanel", [] {
+        auto panel = engine::Node::Create("Chart");
+        panel->AddComponent<CountingPanel>();
+        return panel;
+    });
+    LoadingControl& overlay = LoadOverlay();
+    engine::Resources::Unregister(std::string(shell::kOverlayPanelPrefix) + "TopPlayerPanel");
+
+    engine::Node& slot = *overlay.loadingGojList[LoadingControl::kTopPlayerPanel];
+    EXPECT_EQ(slot.Name(), "TopPlayerPanel");
+    EXPECT_TRUE(slot.GetComponent<CountingPanel>());
+    EXPECT_FALSE(slot.ActiveSelf());
+    EXPECT_EQ(CountingPanel::enabled, 0);
+    slot.SetActive(true);
+    EXPECT_EQ(CountingPanel::enabled, 1);
+    EXPECT_FALSE(overlay.loadingGojList[LoadingControl::kSettingPanel]->GetComponent<CountingPanel>())
+        << "a slot without content stays empty";
+}
+
+} // namespace

@@ -211,6 +211,23 @@ TEST_F(DemoPeerTests, ARuleInAPlaceAnswersOnlyWhileTheClientIsThere) {
     Ask(client, Frame(403).Unicode("").Byte(0));
     Ask(client, Frame(403).Unicode("").Byte(0));
     EXPECT_EQ(play(), 2);
+TEST_F(DemoPeerTests, RulesWithWhenTakeOnlyRequestsThatBeginWithTheirFields) {
+    Serve(R"({"rules": [
+        {"on": "PM.LIST", "when": [{"byte": 4}, {"short": 2}], "reply": [{"byte": 42}]},
+        {"on": "PM.LIST", "when": [{"byte": 4}], "reply": [{"byte": 41}]},
+        {"on": "PM.LIST", "reply": [{"byte": 0}]}
+    ]})");
+    WireClient client(peer->Port());
+    struct Case {
+        Frame request;
+        int answer;
+    };
+    for (const Case& c : {Case{Frame(701).Byte(4).Short(2), 42}, Case{Frame(701).Byte(4).Short(1), 41},
+                          Case{Frame(701).Byte(3).Long(7).Byte(0).Byte(10), 0}, Case{Frame(701), 0}}) {
+        FrameReader reply = Ask(client, c.request);
+        EXPECT_EQ(reply.Byte(), 0);
+        EXPECT_EQ(reply.Byte(), c.answer);
+    }
 }
 
 TEST_F(DemoPeerTests, ARefusalThenPushesAndACloseFollowInOrder) {

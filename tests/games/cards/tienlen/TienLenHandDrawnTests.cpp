@@ -4,6 +4,7 @@
 #include "shell/overlay/AvatarPainter.h"
 #include "tests/platform/render/RenderFixture.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -11,7 +12,8 @@ namespace {
 using namespace tienlentest;
 using rendertest::Rgba;
 
-// The hand and the table's cards drawn offscreen by the real renderer.
+// The hand and the table's cards drawn offscreen by the real renderer (CASINO_SCREENSHOT_DIR keeps the frame to
+// be looked at).
 class TienLenHandDrawnTests : public TienLenHandFixture {};
 
 bool IsCardWhite(Rgba p) {
@@ -21,14 +23,14 @@ bool IsCardWhite(Rgba p) {
 TEST_F(TienLenHandDrawnTests, TheDealtHandARaisedCardAndASetOnTheTableShowTheirFaces) {
     cards::RegisterCardFaces(driver.GetEngine());
     shell::RegisterAvatarPictures(driver.GetEngine());
-    rendertest::OffscreenScreen screen(driver);
+    rendertest::ScreenDrawer drawer(driver);
     Dealt();
     driver.Click(Card(27));
     Move(2, {3, 16, 29});
     Move(3, {6, 19});
     driver.Advance(1);
 
-    auto drawn = screen.Draw("tienlen-hand.png");
+    std::unique_ptr<rendertest::Screenshot> drawn = drawer.Draw("tienlen-hand.png");
     const rendertest::Screenshot& shot = *drawn;
     // Every card of the hand and of the set shows a white face, the raised one too.
     for (int id : {0, 27, 5}) {

@@ -4,6 +4,7 @@
 #include "shell/overlay/AvatarPainter.h"
 #include "tests/platform/render/RenderFixture.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -11,7 +12,8 @@ namespace {
 using namespace tienlentest;
 using rendertest::Rgba;
 
-// The table drawn offscreen by the real renderer in the middle of a match.
+// The table drawn offscreen by the real renderer in the middle of a match (CASINO_SCREENSHOT_DIR keeps the
+// frame to be looked at).
 class TienLenTableDrawnTests : public TienLenFixture {};
 
 bool IsRing(Rgba p) {
@@ -24,7 +26,7 @@ bool IsGold(Rgba p) {
 TEST_F(TienLenTableDrawnTests, TheTurnRingAndASpecialHandsBannerShowOnTheDrawnTable) {
     cards::RegisterCardFaces(driver.GetEngine());
     shell::RegisterAvatarPictures(driver.GetEngine());
-    rendertest::OffscreenScreen screen(driver);
+    rendertest::ScreenDrawer drawer(driver);
     cardtable::TableData table = FourPlayers(0);
     table.state = 2;
     core::SessionState::CurrentBet = "10000";
@@ -42,7 +44,7 @@ TEST_F(TienLenTableDrawnTests, TheTurnRingAndASpecialHandsBannerShowOnTheDrawnTa
     PushTurn(1, 20, 6);
     Push("SET_PLAYER_ATTR", [](Frame& f) { cardtable::WritePlayerAttr(f, 2, "quad_pair", "", 0); });
 
-    auto shot = screen.Draw("tienlen-table.png");
+    auto shot = drawer.Draw("tienlen-table.png");
     EXPECT_GT(shot->Count(driver.Get(Seat(1, "TimeLeap")).Rect().WorldRect(), IsRing), 500);
     EXPECT_EQ(shot->Count(driver.Get(Seat(3, "TimeLeap")).Rect().WorldRect(), IsRing), 0);
     EXPECT_GT(shot->Count(driver.Get("TLMN/AttText").Rect().WorldRect(), IsGold), 1000);

@@ -24,7 +24,7 @@ class XocDiaTableDrawnTests : public XocDiaFixture {};
 TEST_F(XocDiaTableDrawnTests, TheStakesShowAsChipsAndTheWinningGateLightsUp) {
     games::dice::xocdia::RegisterXocDiaPictures(driver.GetEngine());
     shell::RegisterAvatarPictures(driver.GetEngine());
-    rendertest::OffscreenScreen screen(driver);
+    rendertest::ScreenDrawer screen(driver);
     core::SessionState::Chip = 25000000;
     xocdia::Board board;
     board.results = {2, 1, 0, 3, 4, 1, 2, 2, 3, 1, 0, 2};
