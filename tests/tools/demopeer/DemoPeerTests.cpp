@@ -211,6 +211,8 @@ TEST_F(DemoPeerTests, ARuleInAPlaceAnswersOnlyWhileTheClientIsThere) {
     Ask(client, Frame(403).Unicode("").Byte(0));
     Ask(client, Frame(403).Unicode("").Byte(0));
     EXPECT_EQ(play(), 2);
+}
+
 TEST_F(DemoPeerTests, RulesWithWhenTakeOnlyRequestsThatBeginWithTheirFields) {
     Serve(R"({"rules": [
         {"on": "PM.LIST", "when": [{"byte": 4}, {"short": 2}], "reply": [{"byte": 42}]},
