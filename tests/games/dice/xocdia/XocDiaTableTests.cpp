@@ -223,11 +223,10 @@ TEST_F(XocDiaTableTests, TheBackButtonDuringAMatchRegistersTheLeaveForTheNextPau
 }
 
 TEST_F(XocDiaTableTests, AKickDuringAMatchLeavesForTheTableListWithItsNotice) {
-    auto& table = Enter(Table(0, 1));
+    Enter(Table(0, 1));
     PushStartMatch();
+    // The table goes at once: from here on only the session and the scenes are looked at.
     Push("KICK_PLAYER", [](Frame& f) { cardtable::WriteKick(f, 2, "Bạn đã bị chủ bàn mời ra"); });
-    EXPECT_TRUE(table.wasKicked);
-    EXPECT_FALSE(table.matchRunning);
     EXPECT_EQ(core::SessionState::CurrentPlace, "XocDiaK");
     ASSERT_TRUE(ArrivedInTableList());
     constexpr const char* kNotice = "(singleton) PopupManager/ChildNotification/Board/Content";
@@ -241,7 +240,6 @@ TEST_F(XocDiaTableTests, AKickWhileALeaveWaitsChangesTheSceneOnce) {
     table.showNoti();
     ASSERT_TRUE(Until([&] { return Leaves() == 1; }));
     Push("KICK_PLAYER", [](Frame& f) { cardtable::WriteKick(f, 2, "Bàn đã giải tán"); });
-    EXPECT_TRUE(table.leaving);
     ASSERT_TRUE(ArrivedInTableList());
     EXPECT_EQ(Leaves(), 1u);
     EXPECT_EQ(core::SessionState::CurrentPlace, "XocDiaK");
