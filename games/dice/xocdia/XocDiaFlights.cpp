@@ -134,7 +134,7 @@ engine::Routine XocDiaControler::bayChip(int gateId, int viId) {
     }
 
     std::vector<int> win{gateId};
-    if (viId > 1) {
+    if (viId > 1 && viId < frames::kGates) {
         win.push_back(viId);
     }
     const auto wins = [&win](int gate) { return std::find(win.begin(), win.end(), gate) != win.end(); };

@@ -106,7 +106,12 @@ void XocDiaControler::OnDivideChip(core::IncomingMessage& message) {
                 special->SetSprite(SpriteAt(8));
             }
         }
-        StartRoutine(bayChip(divide.gateId, divide.viId));
+        // Without a main gate of the table no chip can be settled: they stay until the next match clears them.
+        if (divide.gateId == 0 || divide.gateId == 1) {
+            StartRoutine(bayChip(divide.gateId, divide.viId));
+        } else {
+            engine::Log::Warning("A bowl won by no main gate: " + std::to_string(divide.gateId));
+        }
         StartRoutine(moBat(divide.payouts));
     };
     if (!lid) {

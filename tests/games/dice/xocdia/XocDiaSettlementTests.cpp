@@ -186,6 +186,19 @@ TEST_F(XocDiaSettlementTests, LosingStakesGoToTheDealerWhoPaysBothWinningGates) 
     }
 }
 
+TEST_F(XocDiaSettlementTests, ABowlWonByNoGateOfTheTableSettlesNothing) {
+    xocdia::Board stakes;
+    stakes.entries = {{0, "1000-0;1000-3"}, {2, "1000-1"}};
+    auto& table = EnterMatch(stakes);
+    driver.Advance(1);
+    PushDivide(2, 7, 9, {{0, 1000}});
+    driver.Advance(8);
+    EXPECT_EQ(ChipFaces().size(), 3u);
+    EXPECT_EQ(table.gateChipLists.size(), 3u);
+    // The summary is the server's and still shows.
+    EXPECT_EQ(driver.Text(Seat(0, "Money")), "+1000");
+}
+
 TEST_F(XocDiaSettlementTests, ABoughtGateThatWinsIsPaidByTheBuyerBeforeTheDealerPays) {
     xocdia::Board stakes;
     stakes.entries = {{0, "1000-0;1000-1"}};
