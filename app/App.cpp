@@ -6,6 +6,8 @@
 #include "app/StartScene.h"
 #include "app/StartupSteps.h"
 #include "games/cards/CardFacePainter.h"
+#include "games/dice/baucua/BauCuaPictures.h"
+#include "games/dice/taixiu/TaiXiuPictures.h"
 #include "lobby/social/ChartControlPrefab.h"
 #include "lobby/social/ChatEmojiPainter.h"
 #include "lobby/social/MailIconPainter.h"
@@ -64,6 +66,8 @@ int RunApp(const AppSettings& settings) {
     engine::Engine engine;
     ui::StartWidgetServices(engine);
     cards::RegisterCardFaces(engine);
+    games::dice::baucua::RegisterBauCuaPictures(engine);
+    games::dice::taixiu::RegisterTaiXiuPictures(engine);
     shell::RegisterAvatarPictures(engine);
     lobby::RegisterChatEmoji(engine);
     lobby::RegisterChartPictures(engine);

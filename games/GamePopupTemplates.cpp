@@ -1,9 +1,7 @@
 #include "games/GamePopupTemplates.h"
 
-#include "games/dice/baucua/ModulePopupUIBauCua.h"
-#include "games/dice/taixiu/ModulePopupUITaiXiu.h"
-#include "games/dice/taixiu/ModulePopupUITaixiuTracking.h"
-#include "games/dice/taixiu/TXControl.h"
+#include "games/dice/baucua/BauCuaWindowPrefab.h"
+#include "games/dice/taixiu/TaiXiuWindowPrefab.h"
 #include "games/mini/frame/UIDrag.h"
 #include "games/mini/minipoker/ModulePopupUIHelpMiniPoker.h"
 #include "games/mini/minipoker/ModulePopupUIMiniPoker.h"
@@ -65,22 +63,6 @@ void List(shell::BoardPopup& popup, engine::Node& board, engine::Vec2 boardSize)
     popup.scrollView = scroll;
 }
 
-std::unique_ptr<engine::Node> BuildTaiXiu() {
-    auto built = Floating<dice::ModulePopupUITaiXiu>("TaiXiu", PopupType::TaiXiu, "TÀI XỈU", kFloatingBoard);
-    built.popup.txControl = built.node->AddComponent<dice::TXControl>();
-    return std::move(built.node);
-}
-
-std::unique_ptr<engine::Node> BuildBauCua() {
-    return Floating<dice::ModulePopupUIBauCua>("BauCua", PopupType::BauCua, "BẦU CUA", kFloatingBoard).node;
-}
-
-std::unique_ptr<engine::Node> BuildTaixiuTracking() {
-    return Window<dice::ModulePopupUITaixiuTracking>("TaixiuTracking",
-                                                     {PopupType::Tracking_TaiXiu, "THỐNG KÊ TÀI XỈU", kListBoard})
-        .node;
-}
-
 std::unique_ptr<engine::Node> BuildMiniPoker() {
     return Floating<mini::ModulePopupUIMiniPoker>("MiniPoker", PopupType::MiniPoker, "MINI POKER", kSmallFloatingBoard)
         .node;
@@ -112,9 +94,9 @@ std::unique_ptr<engine::Node> BuildHaiTac() {
 
 void RegisterPopups() {
     using shell::PopupList;
-    shell::RegisterPopupTemplate(PopupList::Destroyable, "Popups/TaiXiu", BuildTaiXiu);
-    shell::RegisterPopupTemplate(PopupList::Destroyable, "Popups/BauCua", BuildBauCua);
-    shell::RegisterPopupTemplate(PopupList::Destroyable, "Popups/TaixiuTracking", BuildTaixiuTracking);
+    shell::RegisterPopupTemplate(PopupList::Destroyable, "Popups/TaiXiu", dice::BuildTaiXiuWindow);
+    shell::RegisterPopupTemplate(PopupList::Destroyable, "Popups/BauCua", dice::BuildBauCuaWindow);
+    shell::RegisterPopupTemplate(PopupList::Destroyable, "Popups/TaixiuTracking", dice::BuildTaixiuTrackingPopup);
     shell::RegisterPopupTemplate(PopupList::Destroyable, "Popups/MiniPoker", BuildMiniPoker);
     shell::RegisterPopupTemplate(PopupList::Destroyable, "Popups/HelpMiniPoker", BuildHelpMiniPoker);
     shell::RegisterPopupTemplate(PopupList::Destroyable, "Popups/MiniPokerHistory", BuildMiniPokerHistory);

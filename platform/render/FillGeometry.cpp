@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace render {
@@ -196,6 +197,94 @@ std::vector<UnitTriangle> FillTriangles(ui::FillMethod method, int origin, float
     default:
         return Slice(SectorOf(method, origin, amount, clockwise));
     }
+}
+
+namespace {
+
+double Cross(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c) {
+    return (static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
+           (static_cast<double>(c.x) - a.x) * (static_cast<double>(b.y) - a.y);
+}
+
+// Whether p lies inside the counter-clockwise triangle abc or on its edges.
+bool InTriangle(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c) {
+    return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
+}
+
+// The outline counter-clockwise, without repeated points and points on a straight line between their neighbours.
+std::vector<engine::Vec2> CleanOutline(const std::vector<engine::Vec2>& outline) {
+    std::vector<engine::Vec2> points;
+    for (engine::Vec2 p : outline) {
+        if (points.empty() || points.back().x != p.x || points.back().y != p.y) {
+            points.push_back(p);
+        }
+    }
+    while (points.size() > 1 && points.front().x == points.back().x && points.front().y == points.back().y) {
+        points.pop_back();
+    }
+    double twiceArea = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const engine::Vec2 a = points[i];
+        const engine::Vec2 b = points[(i + 1) % points.size()];
+        twiceArea += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    if (twiceArea < 0) {
+        std::reverse(points.begin(), points.end());
+    }
+    bool dropped = true;
+    while (dropped && points.size() >= 3) {
+        dropped = false;
+        for (size_t i = 0; i < points.size() && points.size() >= 3; ++i) {
+            const size_t n = points.size();
+            if (Cross(points[(i + n - 1) % n], points[i], points[(i + 1) % n]) == 0) {
+                points.erase(points.begin() + static_cast<std::ptrdiff_t>(i));
+                dropped = true;
+            }
+        }
+    }
+    return points;
+}
+
+} // namespace
+
+std::vector<UnitTriangle> PolygonTriangles(const std::vector<engine::Vec2>& outline) {
+    std::vector<engine::Vec2> points = CleanOutline(outline);
+    std::vector<UnitTriangle> triangles;
+    if (points.size() < 3) {
+        return triangles;
+    }
+    triangles.reserve(points.size() - 2);
+    // Cut one ear at a time: a convex corner whose triangle holds no other corner of what is left.
+    while (points.size() > 3) {
+        const size_t n = points.size();
+        bool cut = false;
+        for (size_t i = 0; i < n && !cut; ++i) {
+            const engine::Vec2 a = points[(i + n - 1) % n];
+            const engine::Vec2 b = points[i];
+            const engine::Vec2 c = points[(i + 1) % n];
+            if (Cross(a, b, c) <= 0) {
+                continue;
+            }
+            bool empty = true;
+            for (size_t j = 0; j < n && empty; ++j) {
+                if (j != i && j != (i + 1) % n && j != (i + n - 1) % n) {
+                    empty = !InTriangle(points[j], a, b, c);
+                }
+            }
+            if (empty) {
+                triangles.push_back({a, b, c});
+                points.erase(points.begin() + static_cast<std::ptrdiff_t>(i));
+                cut = true;
+            }
+        }
+        if (!cut) {
+            return {};
+        }
+    }
+    if (Cross(points[0], points[1], points[2]) > 0) {
+        triangles.push_back({points[0], points[1], points[2]});
+    }
+    return triangles;
 }
 
 } // namespace render

@@ -30,4 +30,9 @@ std::vector<UnitTriangle> RoundedTriangles(engine::Vec2 size, float radius);
 // capsule's bar filled part way. With nothing to round it is `fill` itself.
 std::vector<UnitTriangle> RoundedFillTriangles(engine::Vec2 size, float radius, const std::vector<UnitTriangle>& fill);
 
+// A simple polygon (its outline in order, either way round, convex or not, not crossing itself) as triangles in
+// the outline's own coordinates, by ear clipping. Points that repeat or stand on a straight edge are dropped;
+// fewer than three corners give nothing, and so does an outline that crosses itself past what clipping can cut.
+std::vector<UnitTriangle> PolygonTriangles(const std::vector<engine::Vec2>& outline);
+
 } // namespace render

@@ -76,6 +76,9 @@ public:
     void Line(const std::vector<engine::Vec2>& points, float thickness, engine::Color color) override {
         drawer_.painter_.Line(points, thickness, localToCanvas_, color);
     }
+    void FillPolygon(const std::vector<engine::Vec2>& outline, engine::Color color) override {
+        drawer_.painter_.Triangles(PolygonTriangles(outline), localToCanvas_, color);
+    }
     void Label(std::string_view text, const ui::FontSpec& font, engine::Color color, engine::Vec2 centre) override {
         drawer_.DrawLabel(text, font, color, localToCanvas_, centre);
     }

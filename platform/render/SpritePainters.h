@@ -26,6 +26,9 @@ public:
     virtual void FillShape(engine::Color color) = 0;
     // A line through points of the local space, `thickness` in its units.
     virtual void Line(const std::vector<engine::Vec2>& points, float thickness, engine::Color color) = 0;
+    // A filled simple polygon (its outline in order, either way round, convex or not) of the local space. A
+    // canvas that only records what is asked of it may leave it to this default, which draws nothing.
+    virtual void FillPolygon(const std::vector<engine::Vec2>& /*outline*/, engine::Color /*color*/) {}
     // One line of text centred on a point of the local space.
     virtual void Label(std::string_view text, const ui::FontSpec& font, engine::Color color, engine::Vec2 centre) = 0;
 };

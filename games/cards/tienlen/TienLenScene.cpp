@@ -146,7 +146,7 @@ void BuildTexts(Node& canvas, TienLenUIControl& screen) {
     screen.countDownTextArr[0] = count;
 
     ui::Text& banner = prefab::Text(canvas, "AttText", "", 72, look::kGold);
-    prefab::Place(banner, {0, -150}, {1200, 100});
+    prefab::Place(banner, {0, -115}, {1200, 100});
     banner.GetNode().SetActive(false);
     screen.attText = banner;
 
@@ -162,7 +162,7 @@ void BuildTexts(Node& canvas, TienLenUIControl& screen) {
 
 void BuildButtons(Node& canvas, TienLenController& controller, TienLenUIControl& screen) {
     Node& row = canvas.CreateChild("StateButtons");
-    prefab::Place(row, {290, -265}, {760, 110});
+    prefab::Place(row, {290, -210}, {760, 110}); // clear of a raised card's top
     const std::array<std::array<const char*, 3>, 3> buttons = {{
         {"ButtonUnselect", "Bỏ chọn", "unselect"},
         {"ButtonFire", "Đánh", "fire"},

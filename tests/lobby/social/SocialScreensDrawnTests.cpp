@@ -5,19 +5,15 @@
 #include "lobby/social/ChatPopupPrefab.h"
 #include "lobby/social/ModuleUIChat.h"
 #include "lobby/social/PlayerInCardGameEle.h"
-#include "platform/render/SdlRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "shell/overlay/AvatarPainter.h"
 #include "shell/ui/PrefabBuilders.h"
-#include "tests/lobby/social/OffscreenShots.h"
 #include "tests/lobby/social/SocialFixture.h"
 #include "tests/platform/render/RenderFixture.h"
-#include "tests/platform/store/TempFolder.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -28,7 +24,8 @@ using shell::PopupType;
 using socialtest::Code;
 using socialtest::SeatedRecord;
 
-// The seats and the chat screens drawn offscreen (OffscreenShots), checked at a few points.
+// The seats and the chat screens drawn offscreen at 1280 × 720 by the real renderer, checked at a few points.
+// With CASINO_SCREENSHOT_DIR set, the frames are also kept there to be looked at.
 class SocialScreensDrawnTests : public socialtest::SocialFixture {
 protected:
     SocialScreensDrawnTests() {
@@ -37,9 +34,6 @@ protected:
         shell::RegisterAvatarPictures(driver.GetEngine());
         lobby::RegisterChatEmoji(driver.GetEngine());
     }
-
-    std::unique_ptr<rendertest::Screenshot> Draw(const std::string& name) { return shots.Draw(name); }
-
     engine::Node& Table() {
         engine::Node& table = engine::CreateRoot("Table");
         table.AddComponent<ui::Canvas>();
@@ -53,7 +47,7 @@ protected:
         return seat.Get<lobby::PlayerInCardGameEle>();
     }
 
-    socialtest::OffscreenShots shots{driver};
+    rendertest::ScreenDrawer drawer{driver};
 };
 
 bool IsYellow(Rgba p) {
@@ -89,7 +83,7 @@ TEST_F(SocialScreensDrawnTests, SeatsShowTheirPlayersBubblesAndEmoji) {
         shell::prefab::Place(avatar, {-700.0f + 155.0f * static_cast<float>(i), -200}, {80, 80});
     }
 
-    auto shot = Draw("seats.png");
+    auto shot = drawer.Draw("seats.png");
     engine::Vec2 own_centre = own.GetNode().Rect().WorldRect().Center();
     EXPECT_TRUE(IsBubble(shot->At({own_centre.x, own_centre.y + 180}))); // the bubble over the avatar
     engine::Rect emoji = left.emojiImg->Rect().WorldRect();
@@ -112,7 +106,7 @@ TEST_F(SocialScreensDrawnTests, TheTableChatPopupShowsItsLinesPhrasesAndEmoji) {
     Popups().ShowPopup(PopupType::ChatPopup);
     ASSERT_TRUE(Until([&] { return SpawnedIn("ChatTextElement") == 5; }));
     driver.Advance(1.2);
-    auto shot = Draw("chat-popup.png");
+    auto shot = drawer.Draw("chat-popup.png");
     // The own name in green somewhere in the list.
     auto& popup = dynamic_cast<lobby::ModuleUIChat&>(*Popups().GetPopup(PopupType::ChatPopup));
     engine::Rect list = popup.scrollArr[0]->Rect().WorldRect();
@@ -133,7 +127,7 @@ TEST_F(SocialScreensDrawnTests, TheGameChatPanelShowsItsLines) {
     server.Push(Broadcast("dung", "Về tài rồi, quá đẹp", 0));
     ASSERT_TRUE(Until([&] { return chat.Lines.Count() == 4; }));
     driver.Advance(1.2);
-    auto shot = Draw("chat-panel.png");
+    auto shot = drawer.Draw("chat-panel.png");
     EXPECT_GT(shot->Count(chat.scr->Rect().WorldRect(), [](Rgba p) { return p.g > 200 && p.b > 200 && p.r < 80; }),
               50); // the cyan names
 }

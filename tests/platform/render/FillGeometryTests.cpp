@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -154,6 +155,42 @@ TEST(FillGeometryTests, AFilledRoundedImageShowsItsPartOfTheRoundedShape) {
     // Nothing to round: the fill as it is.
     auto half = render::FillTriangles(FillMethod::Vertical, 0, 0.5f, true);
     EXPECT_EQ(render::RoundedFillTriangles({100, 100}, 0, half), half);
+}
+
+TEST(FillGeometryTests, APolygonIsCutIntoTrianglesThatCoverItExactly) {
+    struct Case {
+        const char* name;
+        std::vector<Vec2> outline;
+        float area;
+        std::vector<Vec2> covered;
+        std::vector<Vec2> uncovered;
+    };
+    const Case cases[] = {
+        {"square, counter-clockwise", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, 4, {{1, 1}}, {{3, 1}}},
+        {"square, clockwise", {{0, 0}, {0, 2}, {2, 2}, {2, 0}}, 4, {{1, 1}}, {{-1, 1}}},
+        // An L: the notch at the upper right is not covered.
+        {"concave L", {{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}}, 5, {{0.5f, 2.5f}, {2.5f, 0.5f}}, {{2, 2}}},
+        // A crescent-like arrow with a deep notch at its back.
+        {"arrow", {{0, 0}, {4, 2}, {0, 4}, {1, 2}}, 6, {{3, 2}, {0.5f, 0.6f}}, {{0.5f, 2}}},
+        {"repeated and straight points", {{0, 0}, {1, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}}, 4, {{1, 1}}, {}},
+    };
+    for (const Case& c : cases) {
+        auto triangles = render::PolygonTriangles(c.outline);
+        EXPECT_NEAR(Area(triangles), c.area, 1e-4) << c.name;
+        for (Vec2 p : c.covered) {
+            EXPECT_TRUE(Covers(triangles, p)) << c.name << " " << p.x << "," << p.y;
+        }
+        for (Vec2 p : c.uncovered) {
+            EXPECT_FALSE(Covers(triangles, p)) << c.name << " " << p.x << "," << p.y;
+        }
+    }
+}
+
+TEST(FillGeometryTests, AnOutlineWithoutAreaGivesNoTriangles) {
+    EXPECT_TRUE(render::PolygonTriangles({}).empty());
+    EXPECT_TRUE(render::PolygonTriangles({{0, 0}, {1, 1}}).empty());
+    EXPECT_TRUE(render::PolygonTriangles({{0, 0}, {1, 1}, {2, 2}, {3, 3}}).empty());
+    EXPECT_TRUE(render::PolygonTriangles({{1, 1}, {1, 1}, {1, 1}}).empty());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,6 +72,38 @@ public:
 private:
     SDL_Surface* surface_ = nullptr;
     float scale_;
+};
+
+// A screen of a fixture's engine drawn offscreen at 1280 × 720 by the real renderer. With CASINO_SCREENSHOT_DIR
+// set, every frame it draws is also kept there, under its name, to be looked at.
+class ScreenDrawer {
+public:
+    explicit ScreenDrawer(engine::TestDriver& driver) : driver_(driver) {
+        render::SdlRendererOptions options;
+        options.width = 1280;
+        options.height = 720;
+        options.offscreen = true;
+        renderer_ = std::make_unique<render::SdlRenderer>(driver.GetEngine(), options);
+    }
+
+    // Runs two frames and reads what the last one drew.
+    std::unique_ptr<Screenshot> Draw(const std::string& name) {
+        driver_.Frames(2);
+        std::string path = (folder_.Path() / name).string();
+        if (!renderer_->Screenshot(path)) {
+            throw std::runtime_error("no screenshot");
+        }
+        if (const char* keep = std::getenv("CASINO_SCREENSHOT_DIR")) {
+            std::filesystem::copy_file(path, std::filesystem::path(keep) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        return std::make_unique<Screenshot>(path, driver_.GetEngine().CanvasScale());
+    }
+
+private:
+    engine::TestDriver& driver_;
+    storetest::TempFolder folder_;
+    std::unique_ptr<render::SdlRenderer> renderer_;
 };
 
 // A headless engine drawn by an offscreen SDL renderer of 960 × 540 pixels (half the reference canvas), with an

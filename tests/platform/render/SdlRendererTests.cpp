@@ -214,6 +214,24 @@ TEST_F(SdlRendererTests, ARegisteredPainterDrawsTheSpritesItTakes) {
     EXPECT_TRUE(shot->At({1250, 600}).Near(Opaque(render::PlaceholderColor("other_1")))); // a placeholder
 }
 
+TEST_F(SdlRendererTests, APainterFillsAPolygonOfTheImagesLocalSpace) {
+    // A triangle over the lower left half of the image: its right angle at the lower left corner.
+    driver.GetEngine().Service<render::SpritePainters>().Add([](std::string_view name, render::SpriteCanvas& canvas) {
+        if (name != "triangle") {
+            return false;
+        }
+        engine::Rect area = canvas.Area();
+        canvas.FillPolygon({{area.x, area.y}, {area.XMax(), area.y}, {area.x, area.YMax()}}, {1, 0, 0, 1});
+        return true;
+    });
+    Open();
+    Place(canvas, "Triangle", {600, 540}, {200, 200}).AddComponent<ui::Image>("triangle");
+    auto shot = Frame();
+
+    EXPECT_TRUE(IsRed(shot->At({540, 480})));
+    EXPECT_TRUE(IsBackground(shot->At({660, 600})));
+}
+
 TEST_F(SdlRendererTests, TransformsAndFillsChangeWhatIsCovered) {
     Open();
     struct Case {

@@ -64,6 +64,10 @@ TEST_F(TienLenHandTests, AMatchStartDealsOneCardEvery015SecondsEachTurningFaceUp
     EXPECT_THAT(DrawingOrder(), ElementsAreArray(Thirteen()));
     EXPECT_TRUE(driver.IsActive("TLMN/Hands/Hand3"));
     EXPECT_TRUE(driver.IsActive("TLMN/Hands/Hand3/CardCount"));
+    // The face-down cards that flew to the seats are gone.
+    ASSERT_EQ(Table().dealFlightObjects.size(), 39u);
+    EXPECT_TRUE(std::none_of(Table().dealFlightObjects.begin(), Table().dealFlightObjects.end(),
+                             [](const engine::Ref<engine::Node>& flight) { return bool(flight); }));
 }
 
 TEST_F(TienLenHandTests, ADealtCardShowsItsBackUntilItHasArrivedAndTurned) {
@@ -268,9 +272,9 @@ TEST_F(TienLenHandTests, TheServersPlayDuringADragWaitsForTheSwapThenLeavesTheHa
 
 TEST_F(TienLenHandTests, TheOwnFiredCardsLeaveAtOnceAndLandSpreadOnTheTableAsTheHandClosesUp) {
     Dealt();
+    driver.Click(Card(5));
     driver.Click(Card(14));
     driver.Click(Card(2));
-    driver.Click(Card(5));
     server.Expect(Code("FIRE_CARD")).Reply().Push([] {
         Frame move(Code("MOVE"));
         cardtable::WriteMove(move, {14, 2, 5}, 0);
@@ -278,6 +282,8 @@ TEST_F(TienLenHandTests, TheOwnFiredCardsLeaveAtOnceAndLandSpreadOnTheTableAsThe
     }());
     driver.Click(Button("ButtonFire"));
     ASSERT_TRUE(Until([&] { return Hand().handNumbers.size() == 10; }));
+    ASSERT_EQ(Sent("FIRE_CARD").size(), 1u);
+    EXPECT_EQ(Sent("FIRE_CARD")[0].ByteList(), (std::vector<int>{14, 2, 5})); // in hand order
     EXPECT_TRUE(driver.IsActive(kBlocker));
     driver.Advance(0.9);
     EXPECT_FALSE(driver.IsActive(kBlocker));

@@ -1,68 +1,129 @@
 #include "games/dice/taixiu/ModulePopupUITaiXiu.h"
 
-#include "games/GamePopupTemplates.h"
+#include "core/session/SessionState.h"
 #include "games/dice/taixiu/TXControl.h"
-#include "shell/sound/SoundManagerTemplate.h"
-#include "shell/ui/PopupManager.h"
-#include "shell/ui/PopupManagerTemplate.h"
-#include "shell/ui/PopupStyle.h"
-#include "shell/ui/PopupTemplates.h"
-#include "tests/shell/dock/DockFixture.h"
+#include "games/dice/taixiu/TaiXiuWindowPrefab.h"
+#include "lobby/social/ChatControl.h"
+#include "platform/engine/Engine.h"
+#include "platform/tween/TweenAnimation.h"
+#include "tests/games/dice/taixiu/TaiXiuWindowFixture.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-using docktest::kCount;
-using shell::PopupType;
+using namespace taixiutest;
+using games::dice::DiceChatBoard;
+using games::dice::ModulePopupUITaiXiu;
 
-// The Tài Xỉu window as the popup manager makes, shows and hides it, beside the overlay's dock, on the scripted
-// server.
-class ModulePopupUITaiXiuTests : public docktest::DockFixture {
+constexpr const char* kChat = "PopupManager/TaiXiu/ChatBoard";
+constexpr const char* kToast = "PopupManager/Toast";
+
+// The Tài Xỉu window as the popup manager makes, shows and hides it: its chat board, its place in the card-game
+// area and its hand-over with the overlay's dock, on the scripted server.
+class ModulePopupUITaiXiuTests : public TaiXiuWindowFixture {
 protected:
-    ModulePopupUITaiXiuTests() {
-        shell::PopupTemplates::Clear();
-        shell::RegisterSoundNewManagerTemplate();
-        shell::RegisterPopupManagerTemplate();
-        games::RegisterPopups();
-    }
-    ~ModulePopupUITaiXiuTests() override { shell::PopupTemplates::Clear(); }
+    ~ModulePopupUITaiXiuTests() override { core::SessionState::InCardGame = false; }
 
-    shell::PopupManager& Popups() {
-        shell::PopupManager& popups = *shell::PopupManager::Instance();
-        popups.Init();
-        return popups;
-    }
-    bool SentCount(size_t count) {
-        return Until([&] { return server.Received().size() >= count; }) && Sync();
-    }
+    lobby::ChatControl& Chat() { return driver.Component<lobby::ChatControl>(kChat); }
+    float ChatSeconds() { return Window().chat.chatBoardAnim->Duration(); }
+    float BoardX() { return driver.Get(kBoard).Rect().AnchoredPosition().x; }
+    size_t ChatLoads() const { return Sent("CHAT.LOAD").size(); }
 };
 
-TEST_F(ModulePopupUITaiXiuTests, TheWindowTakesTheGameFromTheDockAndGivesItBackOnceItsCloseHasEnded) {
+TEST_F(ModulePopupUITaiXiuTests, TheWindowTakesTheGameFromTheDockAndGivesItBackOnlyOnceItsCloseHasEnded) {
     shell::MiniGameControl& dock = FollowOnServer();
-    Popups().ShowPopup(PopupType::TaiXiu);
-    ASSERT_TRUE(SentCount(3));
-    EXPECT_EQ(SentNames(), (std::vector<std::string>{"TAIXIU.ENTER", "TAIXIU.EXIT", "TAIXIU.ENTER"}));
-    auto& window = driver.Component<games::dice::ModulePopupUITaiXiu>("PopupManager/TaiXiu");
-    EXPECT_TRUE(window.txControl->InGame());
+    Popups().ShowPopup(shell::PopupType::TaiXiu);
+    ASSERT_TRUE(TaiXiuSent(3));
+    EXPECT_EQ(TaiXiuCommands(server), (std::vector<std::string>{"TAIXIU.ENTER", "TAIXIU.EXIT", "TAIXIU.ENTER"}));
+    EXPECT_TRUE(Controller().InGame());
     EXPECT_FALSE(dock.Following());
 
-    Popups().HidePopup(PopupType::TaiXiu);
-    // The window stays while its board runs back, and a little longer; it still holds the game meanwhile.
-    driver.Advance(shell::popupstyle::kBoardSeconds);
-    EXPECT_TRUE(driver.IsActive("PopupManager/TaiXiu"));
-    EXPECT_TRUE(window.txControl->InGame());
-    driver.Advance(games::dice::ModulePopupUITaiXiu::kHideAfterChatSeconds + 0.05);
-    EXPECT_FALSE(driver.IsActive("PopupManager/TaiXiu"));
+    Popups().HidePopup(shell::PopupType::TaiXiu);
+    // The window stays while its chat board runs back, and a little longer; it still holds the game meanwhile.
+    driver.Advance(ChatSeconds() + ModulePopupUITaiXiu::kHideAfterChatSeconds - 0.05);
+    EXPECT_TRUE(driver.IsActive(kWindow));
+    EXPECT_TRUE(Controller().InGame());
+    EXPECT_EQ(TaiXiuCommands(server).size(), 3u);
+    driver.Advance(0.1);
+    EXPECT_FALSE(driver.IsActive(kWindow));
 
     // Hidden, the window left the game before the dock entered it again.
-    ASSERT_TRUE(SentCount(5));
-    EXPECT_EQ(SentNames(),
+    ASSERT_TRUE(TaiXiuSent(5));
+    EXPECT_EQ(TaiXiuCommands(server),
               (std::vector<std::string>{"TAIXIU.ENTER", "TAIXIU.EXIT", "TAIXIU.ENTER", "TAIXIU.EXIT", "TAIXIU.ENTER"}));
     EXPECT_TRUE(dock.Following());
-    PushPhase("TAIXIU.START", 40);
-    EXPECT_EQ(driver.Text(kCount), "40");
+    PushStart(40, 77);
+    EXPECT_EQ(driver.Text(docktest::kCount), "40");
+}
+
+TEST_F(ModulePopupUITaiXiuTests, InTheLobbyTheChatBoardComesWithTheWindowAndItsButtonSlidesItAwayAndBack) {
+    OpenWindow();
+    EXPECT_TRUE(driver.IsActive(kChat));
+    EXPECT_TRUE(Window().chat.chatOpen);
+    EXPECT_TRUE(Chat().IsShowing());
+    EXPECT_EQ(ChatLoads(), 1u);
+    EXPECT_EQ(BoardX(), Window().chat.boardHomeX);
+
+    driver.Click(Board("Buttons/ButtonChat"));
+    EXPECT_FALSE(Window().chat.chatOpen);
+    EXPECT_FALSE(Chat().IsShowing());
+    EXPECT_TRUE(driver.IsActive(kChat)); // running back
+    driver.Advance(ChatSeconds() + 0.05);
+    EXPECT_FALSE(driver.IsActive(kChat));
+
+    driver.Click(Board("Buttons/ButtonChat"));
+    EXPECT_TRUE(driver.IsActive(kChat));
+    EXPECT_TRUE(Chat().IsShowing());
+    EXPECT_TRUE(Until([&] { return ChatLoads() == 2; }));
+}
+
+TEST_F(ModulePopupUITaiXiuTests, ClosingWithTheChatShownClearsItAndRunsBothBoardsBack) {
+    OpenWindow();
+    CloseWindow();
+    EXPECT_FALSE(Chat().IsShowing());
+    EXPECT_FALSE(Window().chat.chatOpen);
+    EXPECT_TRUE(Window().mainBoard->GetTween().IsBackwards());
+    EXPECT_TRUE(Window().chat.chatBoardAnim->GetTween().IsBackwards());
+    EXPECT_FALSE(driver.IsActive(kWindow));
+}
+
+TEST_F(ModulePopupUITaiXiuTests, InTheCardGameAreaTheBoardStandsInTheMiddleWithoutChat) {
+    core::SessionState::InCardGame = true;
+    OpenWindow();
+    EXPECT_FALSE(driver.IsActive(kChat));
+    EXPECT_FALSE(Window().chat.chatOpen);
+    EXPECT_EQ(ChatLoads(), 0u);
+    EXPECT_EQ(BoardX(), Window().chat.boardHomeX);
+    driver.Advance(Window().mainBoard->Duration() + DiceChatBoard::kCenterSeconds + 0.05);
+    EXPECT_EQ(BoardX(), 0);
+
+    driver.Click(Board("Buttons/ButtonChat"));
+    EXPECT_TRUE(driver.IsActive(kToast));
+    EXPECT_EQ(driver.Text(kToast), "Không thể mở chat khi đang chơi game bài");
+    EXPECT_FALSE(driver.IsActive(kChat));
+    EXPECT_EQ(ChatLoads(), 0u);
+
+    // Back in the lobby, the board stands beside its chat again.
+    CloseWindow();
+    core::SessionState::InCardGame = false;
+    server.Expect(Code("TAIXIU.ENTER")).Reply([](Frame& f) { WriteEntry(f, Entry{}); });
+    Popups().ShowPopup(shell::PopupType::TaiXiu);
+    EXPECT_EQ(BoardX(), Window().chat.boardHomeX);
+    EXPECT_TRUE(driver.IsActive(kChat));
+}
+
+TEST_F(ModulePopupUITaiXiuTests, ASecondWindowDestroysItselfAndTheFirstStays) {
+    OpenWindow();
+    ModulePopupUITaiXiu& first = Window();
+    engine::Node& second = driver.GetEngine().CreateRoot("Second");
+    second.AddChild(games::dice::BuildTaiXiuWindow());
+    driver.Frames(1);
+    EXPECT_EQ(driver.Find("Second/TaiXiu"), nullptr);
+    EXPECT_EQ(ModulePopupUITaiXiu::instance.Get(), &first);
+    PushStart(40, 1005);
+    EXPECT_EQ(Text(Board("MatchNumber")), "#1005");
 }
 
 } // namespace

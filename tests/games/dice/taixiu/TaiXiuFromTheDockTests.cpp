@@ -6,7 +6,7 @@
 #include "shell/ui/PopupManager.h"
 #include "shell/ui/PopupManagerTemplate.h"
 #include "shell/ui/PopupTemplates.h"
-#include "tests/shell/dock/DockFixture.h"
+#include "tests/games/dice/taixiu/TaiXiuWindowFixture.h"
 
 #include <string>
 #include <vector>
@@ -19,21 +19,7 @@ using docktest::kPanel;
 
 // A player's road: the dock counts the Tài Xỉu turns, a tap on the dock and on its Tài Xỉu tile opens the game's
 // window, which takes the game over, and its close button gives the game back to the dock.
-class TaiXiuFromTheDockTests : public docktest::DockFixture {
-protected:
-    TaiXiuFromTheDockTests() {
-        shell::PopupTemplates::Clear();
-        shell::RegisterSoundNewManagerTemplate();
-        shell::RegisterPopupManagerTemplate();
-        games::RegisterPopups();
-        shell::PopupManager::Instance()->Init();
-    }
-    ~TaiXiuFromTheDockTests() override { shell::PopupTemplates::Clear(); }
-
-    bool SentCount(size_t count) {
-        return Until([&] { return server.Received().size() >= count; }) && Sync();
-    }
-};
+class TaiXiuFromTheDockTests : public taixiutest::TaiXiuWindowFixture {};
 
 TEST_F(TaiXiuFromTheDockTests, TheDockHandsTheGameToTheWindowAndTakesItBackWhenTheWindowCloses) {
     shell::MiniGameControl& dock = FollowOnServer();
@@ -45,8 +31,9 @@ TEST_F(TaiXiuFromTheDockTests, TheDockHandsTheGameToTheWindowAndTakesItBackWhenT
     driver.Click(kButton);
     driver.Advance(0.6);
     driver.Click(std::string(kPanel) + "/Games/ButtonTaiXiu");
-    ASSERT_TRUE(SentCount(3));
-    EXPECT_EQ(SentNames(), (std::vector<std::string>{"TAIXIU.ENTER", "TAIXIU.EXIT", "TAIXIU.ENTER"}));
+    ASSERT_TRUE(TaiXiuSent(3));
+    EXPECT_EQ(taixiutest::TaiXiuCommands(server),
+              (std::vector<std::string>{"TAIXIU.ENTER", "TAIXIU.EXIT", "TAIXIU.ENTER"}));
     EXPECT_TRUE(driver.IsActive("PopupManager/TaiXiu"));
     auto& window = driver.Component<games::dice::ModulePopupUITaiXiu>("PopupManager/TaiXiu");
     EXPECT_TRUE(window.txControl->InGame());
@@ -56,18 +43,18 @@ TEST_F(TaiXiuFromTheDockTests, TheDockHandsTheGameToTheWindowAndTakesItBackWhenT
     EXPECT_FALSE(driver.IsActive(kPanel));
 
     // The window follows the turns now; the dock shows nothing of them.
-    PushResult(1);
+    PushResult(2, 5, 6, 1, 15);
     EXPECT_EQ(driver.Text(kCount), "");
 
     driver.Click("PopupManager/TaiXiu/Board/ButtonClose");
     driver.Advance(1.0);
     EXPECT_FALSE(driver.IsActive("PopupManager/TaiXiu"));
-    ASSERT_TRUE(SentCount(5));
-    EXPECT_EQ(SentNames(),
+    ASSERT_TRUE(TaiXiuSent(5));
+    EXPECT_EQ(taixiutest::TaiXiuCommands(server),
               (std::vector<std::string>{"TAIXIU.ENTER", "TAIXIU.EXIT", "TAIXIU.ENTER", "TAIXIU.EXIT", "TAIXIU.ENTER"}));
     EXPECT_TRUE(dock.Following());
 
-    PushResult(0);
+    PushResult(2, 5, 6, 0, 15);
     EXPECT_EQ(driver.Text(kCount), "TÀI");
     PushPhase("TAIXIU.PREPARE", 5);
     EXPECT_EQ(driver.Text(kCount), "5");
