@@ -8,6 +8,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "tests/lobby/social/MailFixture.h"
 
 #include <cstdlib>
@@ -344,6 +345,8 @@ TEST_F(InboxControlTests, APushedNewMessageAsksForItsTabAgainWithoutDoublingTheR
         EXPECT_EQ(Rows(kList).size(), 1u) << c.sender;
     }
     EXPECT_EQ(inbox->CurrentTab(), 3);
+    EXPECT_TRUE(inbox->togs[3]->IsOn()) << "the tab on show is the one lit";
+    EXPECT_FALSE(inbox->togs[1]->IsOn());
 }
 
 TEST_F(InboxControlTests, APlayerSearchShowsNineOfItsRowsAndAFoundPlayerOpensTheConversation) {

@@ -2,13 +2,14 @@
 #include "lobby/social/MailBoxPrefab.h"
 #include "lobby/social/MailIconPainter.h"
 #include "lobby/social/ModuleUIMailBox.h"
+#include "lobby/social/SocialFormsPrefab.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "shell/overlay/AvatarPainter.h"
 #include "tests/lobby/social/MailFixture.h"
-#include "tests/lobby/social/OffscreenShots.h"
+#include "tests/platform/render/RenderFixture.h"
 
 #include <memory>
 #include <string>
@@ -23,19 +24,17 @@ using socialtest::Frame;
 constexpr std::int64_t kHour = 3'600'000;
 constexpr std::int64_t kEvening = 1'767'200'000'000; // a December evening
 
-// The mailbox drawn offscreen at 1280 × 720 by the real renderer, checked at a few points (CASINO_SCREENSHOT_DIR
-// keeps the frames).
+// The mail screens drawn offscreen (ScreenDrawer), checked at a few points.
 class MailScreensDrawnTests : public socialtest::SocialFixture {
 protected:
     MailScreensDrawnTests() {
-        lobby::RegisterMailBoxPopup();
+        lobby::RegisterMailAndFormPopups();
         LoadOverlay();
         shell::RegisterAvatarPictures(driver.GetEngine());
         lobby::RegisterMailIcons(driver.GetEngine());
-        shots = std::make_unique<socialtest::OffscreenShots>(driver);
     }
 
-    std::unique_ptr<rendertest::Screenshot> Draw(const std::string& name) { return shots->Draw(name); }
+    std::unique_ptr<rendertest::Screenshot> Draw(const std::string& name) { return drawer.Draw(name); }
     lobby::InboxControl& Open() {
         server.Expect(Code("PM.LIST")).Reply([](Frame& f) { socialtest::WriteSystemPage(f, {}, -1, -1); });
         Popups().ShowPopup(PopupType::MailBox);
@@ -44,7 +43,7 @@ protected:
         return *dynamic_cast<lobby::ModuleUIMailBox&>(*Popups().GetPopup(PopupType::MailBox)).inbox;
     }
 
-    std::unique_ptr<socialtest::OffscreenShots> shots;
+    rendertest::ScreenDrawer drawer{driver};
 };
 
 bool IsGold(Rgba p) {
@@ -97,6 +96,25 @@ TEST_F(MailScreensDrawnTests, AConversationShowsTheOtherPlayersBubblesLeftAndThe
     const auto green = [](Rgba p) { return p.g > 100 && p.r < 60 && p.b < 90; };
     EXPECT_GT(shot->Count(right, green), 2000) << "the own bubbles";
     EXPECT_LT(shot->Count(left, green), 100);
+}
+
+TEST_F(MailScreensDrawnTests, TheSearchPopupShowsWhoIsOnline) {
+    Connect();
+    server.Expect(Code("FRIEND.LIST")).Reply([](Frame& f) {
+        socialtest::WritePlayers(f,
+                                 {{11, "binh_nguyen", 3, true}, {12, "binh.pham", 6, false}, {13, "binh99", 1, true}});
+    });
+    Popups().ShowPopup(PopupType::SearchPlayer);
+    driver.Type("PopupManager/SearchPlayer/Board/InputName", "binh");
+    driver.Click("PopupManager/SearchPlayer/Board/ButtonSearch");
+    ASSERT_TRUE(server.WaitForFrames(1));
+    ASSERT_TRUE(Sync());
+    driver.Advance(1.0);
+    auto shot = Draw("search-player.png");
+    const std::string rows = "PopupManager/SearchPlayer/Board/Players/Scroll View/Content/";
+    const auto online = [](Rgba p) { return p.g > 180 && p.r < 110 && p.b < 140; };
+    EXPECT_GT(shot->Count(driver.Get(rows + "0/IconStatus").Rect().WorldRect(), online), 50);
+    EXPECT_EQ(shot->Count(driver.Get(rows + "1/IconStatus").Rect().WorldRect(), online), 0);
 }
 
 } // namespace
