@@ -1,8 +1,8 @@
 #include "lobby/social/ChartControl.h"
 #include "lobby/social/ChartControlPrefab.h"
 #include "shell/overlay/AvatarPainter.h"
-#include "tests/lobby/social/OffscreenShots.h"
 #include "tests/lobby/social/SocialOnDemoPeerFixture.h"
+#include "tests/platform/render/RenderFixture.h"
 
 #include <memory>
 #include <string>
@@ -11,7 +11,7 @@ namespace {
 
 using rendertest::Rgba;
 
-// The profile, the match history and the chart on the demo peer's lobby, drawn offscreen (OffscreenShots) and
+// The profile, the match history and the chart on the demo peer's lobby, drawn offscreen (ScreenDrawer) and
 // checked at a few points.
 class ProfileScreensDrawnTests : public socialtest::SocialOnDemoPeerFixture {
 protected:
@@ -23,7 +23,7 @@ protected:
     std::unique_ptr<rendertest::Screenshot> Draw(const std::string& name) { return shots.Draw(name); }
     engine::Rect Where(const std::string& path) { return driver.Get(path).Rect().WorldRect(); }
 
-    socialtest::OffscreenShots shots{driver};
+    rendertest::ScreenDrawer shots{driver};
 };
 
 bool IsGold(Rgba p) {
