@@ -44,6 +44,11 @@ TEST_F(XocDiaOnDemoPeerTests, TheMainRoadsRoundRunsFromThePauseToTheSummary) {
     EXPECT_EQ(Nick(2), "lanchi_hn");
     EXPECT_EQ(Nick(4), "TuanKiet");
     EXPECT_EQ(driver.Text("XocDia/Even"), "Chẵn 5");
+    // A seat's player, as the peer's profile names him.
+    driver.Click(Seat(2, "Avatar"));
+    ASSERT_TRUE(Until([&] { return driver.IsActive("LoadingControl/SmallInfoPanel"); }));
+    EXPECT_EQ(driver.Text("LoadingControl/SmallInfoPanel/Name"), "lanchi_hn");
+    shell::LoadingControl::instance->closeSmallInfo(true);
 
     ASSERT_TRUE(Until([&] { return Status() == "Nhà cái chuẩn bị xóc"; }));
     ASSERT_TRUE(Until([&] { return table.isShaking; }));
