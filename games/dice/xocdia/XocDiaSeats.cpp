@@ -337,7 +337,7 @@ void XocDiaControler::showPlayerInfo(int viewSeat) {
     profile.WriteAsciiString("");
     client->Send(
         std::move(profile), *this,
-        [this, player = *record, avatar = picture(viewSeat),
+        [player = *record, avatar = picture(viewSeat),
          mode = std::string(IsDealer() ? "kick" : "")](core::IncomingMessage& reply) {
             const bool isFriend = frames::ReadProfileFriendFlag(reply);
             if (shell::LoadingControl* panel = shell::LoadingControl::instance.Get()) {
