@@ -24,7 +24,6 @@ namespace {
 using shell::PopupType;
 using shell::prefab::PopupWindowLayout;
 
-constexpr engine::Vec2 kFloatingBoard{1100, 680};
 constexpr engine::Vec2 kSmallFloatingBoard{1000, 620};
 constexpr engine::Vec2 kListBoard{1300, 780};
 

@@ -44,7 +44,6 @@ constexpr float kChatX = kWindowWidth / 2 - kChatSize.x / 2;
 
 constexpr float kGateX = 390;
 constexpr float kContentY = 25;
-constexpr float kGateY = 35;
 constexpr float kPlate = 340;
 constexpr float kDie = 96;
 constexpr float kChatSeconds = 0.3f;
