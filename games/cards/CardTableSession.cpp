@@ -641,4 +641,33 @@ void CardTableSession::showPlayerInfo(int viewSeat) {
     }
 }
 
+void CardTableSession::RememberPointLabelHomes() {
+    pointLabelHome.assign(static_cast<std::size_t>(config_.seatCount), {});
+    for (int seat = 0; seat < config_.seatCount; ++seat) {
+        if (ui::Text* label = Seats().PointLabel(seat)) {
+            pointLabelHome[static_cast<std::size_t>(seat)] = label->Rect().LocalPosition();
+        }
+    }
+}
+
+void CardTableSession::ClearResultLabels(std::vector<std::string>& resultTexts) {
+    for (int seat = 0; seat < static_cast<int>(resultTexts.size()) && seat < config_.seatCount; ++seat) {
+        std::string& text = resultTexts[static_cast<std::size_t>(seat)];
+        if (text.empty()) {
+            continue;
+        }
+        if (ui::Text* point = Seats().PointLabel(seat)) {
+            point->GetNode().SetActive(false);
+            point->Rect().SetLocalScale({1, 1, 1});
+            if (static_cast<std::size_t>(seat) < pointLabelHome.size()) {
+                point->Rect().SetLocalPosition(pointLabelHome[static_cast<std::size_t>(seat)]);
+            }
+        }
+        if (ui::Text* earn = Seats().EarnLabel(seat)) {
+            earn->GetNode().SetActive(false);
+        }
+        text.clear();
+    }
+}
+
 } // namespace cards

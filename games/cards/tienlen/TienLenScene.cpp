@@ -1,6 +1,7 @@
 #include "games/cards/tienlen/TienLenScene.h"
 
 #include "games/cards/PlayerSeats.h"
+#include "games/cards/TableBackButton.h"
 #include "games/cards/tienlen/HelpTienLenPanel.h"
 #include "games/cards/tienlen/TienLenController.h"
 #include "games/cards/tienlen/TienLenHand.h"
@@ -47,24 +48,9 @@ constexpr Color kCardBack = Color::Rgba8(150, 34, 44);
 constexpr Color kBadge = Color::Rgba8(20, 24, 40, 230);
 
 void BuildSeats(Node& canvas, TienLenController& controller) {
-    auto seats = std::make_unique<PlayerSeats>();
-    Node& row = canvas.CreateChild("Seats");
-    prefab::Stretch(row);
-    for (int seat = 0; seat < TienLenController::kSeats; ++seat) {
-        Node& node = row.AddChild(lobby::BuildPlayerInCardGameEle("Seat" + std::to_string(seat)));
-        prefab::Place(node, kSeatAt[seat], {240, 300});
-        auto& click = node.AddComponent<ui::Button>();
-        click.onClick.Connect(controller, [&controller, seat] { controller.showPlayerInfo(seat); });
-        node.AddComponent<ui::Image>().SetColor(Color::Rgba8(0, 0, 0, 0));
-        auto* widget = node.GetComponent<lobby::PlayerInCardGameEle>();
-        // The result labels show only with a match's results.
-        widget->earnValueTxt->GetNode().SetActive(false);
-        widget->pointValueTxt->GetNode().SetActive(false);
-        if (seat == 0) {
-            widget->pointValueTxt->Rect().SetLocalPosition(kOwnPointAt);
-        }
+    auto seats = BuildPlayerSeats(canvas, controller, kSeatAt, kOwnPointAt);
+    for (const auto& widget : seats->playerInGameArr) {
         widget->timeLeapObj->GetNode().AddComponent<TimeLeapControll>();
-        seats->playerInGameArr.emplace_back(widget);
     }
     controller.seats = std::move(seats);
 }
@@ -178,12 +164,7 @@ void BuildButtons(Node& canvas, TienLenController& controller, TienLenUIControl&
         controller.stateBtns.emplace_back(button);
     }
 
-    ui::Button& back = prefab::Button(canvas, "BackButton", "", 30, look::kPanel);
-    prefab::Place(back, {-880, 480}, {110, 90});
-    prefab::Stretch(prefab::Text(back.GetNode(), "Normal", "◀", 48, look::kCream));
-    prefab::Stretch(prefab::Text(back.GetNode(), "Registered", "✖", 44, look::kGold)).GetNode().SetActive(false);
-    // The two looks come first among the children, the label last.
-    back.GetNode().Get("Text").SetAsLastSibling();
+    ui::Button& back = BuildTableBackButton(canvas);
     back.onClick.Connect(screen, [&screen] { screen.OnClickBack(); });
     screen.backBtn = back;
 

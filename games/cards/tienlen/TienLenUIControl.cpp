@@ -1,5 +1,6 @@
 #include "games/cards/tienlen/TienLenUIControl.h"
 
+#include "games/cards/TableBackButton.h"
 #include "games/cards/tienlen/HelpTienLenPanel.h"
 #include "games/cards/tienlen/TienLenController.h"
 #include "platform/engine/Node.h"
@@ -40,12 +41,7 @@ void TienLenUIControl::TurnOnCountDownText(bool on) {
 }
 
 void TienLenUIControl::ShowBackRegistered(bool registered) {
-    ui::Button* back = backBtn.Get();
-    if (!back || back->GetNode().ChildCount() < 2) {
-        return;
-    }
-    back->GetNode().Child(0)->SetActive(!registered);
-    back->GetNode().Child(1)->SetActive(registered);
+    ShowBackLook(backBtn.Get(), registered);
 }
 
 void TienLenUIControl::OnClickChat() {
