@@ -16,7 +16,8 @@
 
 namespace ui {
 class Button;
-}
+class Text;
+} // namespace ui
 
 namespace cards::phom {
 
@@ -78,6 +79,9 @@ public:
 
     // The card views of the scene (a component on this object or below it), or none.
     PhomCardView& CardView() const;
+
+    // The place label of a view seat; null outside the table.
+    ui::Text* PlaceLabel(int viewSeat) { return IsSeat(viewSeat) ? Seats().EarnLabel(viewSeat) : nullptr; }
 
     // The state buttons call it with their action; an action the table does not know sends nothing.
     void stateBtnActions(std::string_view action);

@@ -3,6 +3,7 @@
 #include "games/cards/PlayerSeats.h"
 #include "games/cards/TableBackButton.h"
 #include "games/cards/phom/PhomController.h"
+#include "games/cards/phom/PhomHand.h"
 #include "games/cards/phom/PhomUIControl.h"
 #include "lobby/social/PlayerInCardGameEle.h"
 #include "platform/engine/Node.h"
@@ -39,12 +40,19 @@ constexpr Vec2 kRowCard = {80, 112};
 constexpr engine::Vec3 kOwnPointAt = {250, 60, 0};
 constexpr Color kCardBack = Color::Rgba8(150, 34, 44);
 
-// A row of cards on the table: a node whose first child is the inactive template the copies are made of.
-Node& BuildRow(Node& parent, const std::string& name, Vec2 at) {
+// A row of cards on the table: a node whose first child is the inactive template the copies are made of. Rows
+// along x hold their cards by the left edge (a discard row of seats 0 and 1 starts at x = 260 and grows
+// leftwards); the side seats' meld columns are centred on their template.
+Node& BuildRow(Node& parent, const std::string& name, Vec2 at, bool column, float startX) {
     Node& row = parent.CreateChild(name);
-    prefab::Place(row, at, kRowCard);
+    prefab::Place(row, at, column ? kRowCard : Vec2{340, kRowCard.y});
     ui::Image& card = prefab::Image(row, "Card", "card_back");
-    card.GetNode().Rect().SetSizeDelta(kRowCard);
+    if (column) {
+        card.GetNode().Rect().SetSizeDelta(kRowCard);
+    } else {
+        card.GetNode().Rect().SetAnchors({0, 0.5f}, {0, 0.5f}).SetPivot({0, 0.5f}).SetSizeDelta(kRowCard);
+        card.GetNode().Rect().SetAnchoredPosition({startX, 0});
+    }
     card.GetNode().SetActive(false);
     return card.GetNode();
 }
@@ -53,8 +61,10 @@ void BuildTable(Node& canvas, PhomUIControl& screen) {
     Node& rows = canvas.CreateChild("Rows");
     prefab::Stretch(rows);
     for (int seat = 0; seat < PhomController::kSeats; ++seat) {
-        screen.fireCardArr.emplace_back(BuildRow(rows, "Discards" + std::to_string(seat), kDiscardAt[seat]));
-        screen.eatenCardArr.emplace_back(BuildRow(rows, "Melds" + std::to_string(seat), kMeldAt[seat]));
+        const bool side = seat == 1 || seat == 3;
+        screen.fireCardArr.emplace_back(
+            BuildRow(rows, "Discards" + std::to_string(seat), kDiscardAt[seat], false, seat < 2 ? 260.0f : 0.0f));
+        screen.eatenCardArr.emplace_back(BuildRow(rows, "Melds" + std::to_string(seat), kMeldAt[seat], side, 0));
     }
     ui::Image& deck = prefab::Image(canvas, "Deck", kCardBack);
     prefab::Place(deck, {0, 0}, {110, 154});
@@ -143,6 +153,8 @@ void BuildPhomScene(engine::SceneBuilder& scene) {
     look::Backdrop(canvas, "Background", look::kFelt);
 
     auto& screen = canvas.AddComponent<PhomUIControl>();
+    // The card views come before the controller, which finds them when it is made.
+    AddPhomCardViews(canvas);
     auto& controller = canvas.AddComponent<PhomController>();
     controller.phomFontList = {"DejaVuSans", "DejaVuSans-Bold"};
     controller.seats = BuildPlayerSeats(canvas, controller, kSeatAt, kOwnPointAt);
