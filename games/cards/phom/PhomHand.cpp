@@ -352,8 +352,7 @@ void PhomHand::LayDown(const std::vector<int>& ids) {
             continue;
         }
         Ref<Node> ref(*card);
-        const bool fromHand = index.has_value();
-        Slide(*card, to).OnComplete([self, ref, endsHand, fromHand] {
+        Slide(*card, to).OnComplete([self, ref, endsHand] {
             PhomHand* owner = self.Get();
             Node* live = ref.Get();
             if (!owner || !live) {
@@ -362,7 +361,8 @@ void PhomHand::LayDown(const std::vector<int>& ids) {
             live->SetAsLastSibling();
             owner->ShowBlocker(false);
             owner->LeaveHand(*live);
-            if (fromHand && endsHand) {
+            // The hand closes up once the last card has landed, whether or not that card came from the hand.
+            if (endsHand) {
                 owner->CloseUp();
                 owner->ClearPendingHandAction();
             }

@@ -148,14 +148,16 @@ protected:
     }
 
     // Connects, answers GET_TABLE_DATA_EX with the table, loads the scene and waits for the table data. The
-    // controller talks to the recording view.
-    cards::phom::PhomController& Enter(const cardtable::TableData& table) {
+    // controller talks to the recording view unless `recordCards` is off (then the scene's own card views serve).
+    cards::phom::PhomController& Enter(const cardtable::TableData& table, bool recordCards = true) {
         Connect();
         LoadOverlayInLobby();
         shell::PopupManager::Instance();
         server.Expect(Code("GET_TABLE_DATA_EX")).Reply([table](Frame& f) { cardtable::WriteTableData(f, table); });
         driver.LoadScene(kRoot);
-        view = &driver.Get(kRoot).AddComponent<RecordingPhomView>();
+        if (recordCards) {
+            view = &driver.Get(kRoot).AddComponent<RecordingPhomView>();
+        }
         driver.Frames(1);
         EXPECT_TRUE(Until([&] { return Controller().players.has_value(); }));
         EXPECT_TRUE(Sync());
