@@ -2,6 +2,7 @@
 
 #include "app/StartScene.h"
 #include "games/GamePopupTemplates.h"
+#include "games/cards/phom/PhomScene.h"
 #include "games/cards/tienlen/TienLenScene.h"
 #include "games/dice/xocdia/XocDiaScene.h"
 #include "lobby/account/AccountPopups.h"
@@ -34,6 +35,7 @@ void RegisterScenesAndPrefabs() {
     shop::RegisterPopups();
     lobby::RegisterLobbyScene();
     cards::tienlen::RegisterTienLenScene();
+    cards::phom::RegisterPhomScene();
     games::dice::xocdia::RegisterXocDiaScene();
     lobby::RegisterAccountPopups();
     lobby::RegisterChatPopup();

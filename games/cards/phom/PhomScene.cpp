@@ -1,9 +1,10 @@
 #include "games/cards/phom/PhomScene.h"
 
+#include "games/cards/CardTableScreen.h"
 #include "games/cards/PlayerSeats.h"
-#include "games/cards/TableBackButton.h"
 #include "games/cards/phom/PhomController.h"
 #include "games/cards/phom/PhomHand.h"
+#include "games/cards/phom/PhomRules.h"
 #include "games/cards/phom/PhomUIControl.h"
 #include "lobby/social/PlayerInCardGameEle.h"
 #include "platform/engine/Node.h"
@@ -93,10 +94,6 @@ void BuildHands(Node& canvas, PhomUIControl& screen) {
 }
 
 void BuildTexts(Node& canvas, PhomUIControl& screen) {
-    ui::Text& title = prefab::Text(canvas, "Title", "", 40, look::kCream);
-    prefab::Place(title, {0, 505}, {1200, 60});
-    screen.gameNameTxt = title;
-
     ui::Text& count = prefab::Text(canvas, "CountDown", "", 120, look::kGold);
     prefab::Place(count, {0, 60}, {900, 200});
     count.GetNode().SetActive(false);
@@ -131,10 +128,6 @@ void BuildButtons(Node& canvas, PhomController& controller, PhomUIControl& scree
         controller.stateBtns.emplace_back(button);
     }
 
-    ui::Button& back = BuildTableBackButton(canvas);
-    back.onClick.Connect(screen, [&screen] { screen.OnClickBack(); });
-    screen.backBtn = back;
-
     ui::Image& blocker = prefab::Image(canvas, "Blocker", Color::Rgba8(0, 0, 0, 0));
     prefab::Stretch(blocker);
     blocker.GetNode().SetActive(false);
@@ -162,6 +155,7 @@ void BuildPhomScene(engine::SceneBuilder& scene) {
     BuildHands(canvas, screen);
     BuildTexts(canvas, screen);
     BuildButtons(canvas, controller, screen);
+    BuildTableFrame(canvas, screen, "Luật chơi Phỏm", kPhomRules);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "games/cards/phom/PhomUIControl.h"
 
-#include "games/cards/TableBackButton.h"
 #include "games/cards/phom/PhomController.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/Button.h"
@@ -9,10 +8,6 @@
 
 namespace cards::phom {
 
-void PhomUIControl::Start() {
-    ShowBackRegistered(false);
-}
-
 engine::Node* PhomUIControl::FaceDownHand(int viewSeat) const {
     if (viewSeat < 1 || viewSeat >= static_cast<int>(playerHandCardArr.size())) {
         return nullptr;
@@ -20,20 +15,10 @@ engine::Node* PhomUIControl::FaceDownHand(int viewSeat) const {
     return playerHandCardArr[static_cast<std::size_t>(viewSeat)].Get();
 }
 
-void PhomUIControl::SetGameNameText(const std::string& title) {
-    if (ui::Text* text = gameNameTxt.Get()) {
-        text->SetText(title);
-    }
-}
-
 void PhomUIControl::TurnOnCountDownText(bool on) {
     if (ui::Text* text = countDownTxt.Get()) {
         text->GetNode().SetActive(on);
     }
-}
-
-void PhomUIControl::ShowBackRegistered(bool registered) {
-    ShowBackLook(backBtn.Get(), registered);
 }
 
 void PhomUIControl::OnClickBack() {

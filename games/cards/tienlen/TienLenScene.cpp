@@ -1,8 +1,7 @@
 #include "games/cards/tienlen/TienLenScene.h"
 
+#include "games/cards/CardTableScreen.h"
 #include "games/cards/PlayerSeats.h"
-#include "games/cards/TableBackButton.h"
-#include "games/cards/tienlen/HelpTienLenPanel.h"
 #include "games/cards/tienlen/TienLenController.h"
 #include "games/cards/tienlen/TienLenHand.h"
 #include "games/cards/tienlen/TienLenRules.h"
@@ -119,10 +118,6 @@ void BuildTable(Node& canvas, TienLenUIControl& screen) {
 }
 
 void BuildTexts(Node& canvas, TienLenUIControl& screen) {
-    ui::Text& title = prefab::Text(canvas, "Title", "", 40, look::kCream);
-    prefab::Place(title, {0, 505}, {1200, 60});
-    screen.gameNameTxt = title;
-
     Node& countdown = canvas.CreateChild("CountDown");
     prefab::Place(countdown, {0, 60}, {900, 200});
     ui::Text& count = prefab::Text(countdown, "Text", "", 120, look::kGold);
@@ -164,48 +159,10 @@ void BuildButtons(Node& canvas, TienLenController& controller, TienLenUIControl&
         controller.stateBtns.emplace_back(button);
     }
 
-    ui::Button& back = BuildTableBackButton(canvas);
-    back.onClick.Connect(screen, [&screen] { screen.OnClickBack(); });
-    screen.backBtn = back;
-
-    // The frame's other buttons along the top right.
-    const std::array<std::pair<const char*, const char*>, 4> frame = {{
-        {"ButtonChat", "Chat"},
-        {"ButtonMyInfo", "Tôi"},
-        {"ButtonSetting", "Cài đặt"},
-        {"ButtonGuide", "Luật"},
-    }};
-    for (std::size_t i = 0; i < frame.size(); ++i) {
-        ui::Button& button = prefab::Button(canvas, frame[i].first, frame[i].second, 28, look::kPanel);
-        prefab::Place(button, {500.0f + 130.0f * static_cast<float>(i), 480}, {120, 80});
-        screen.frameButtons.emplace_back(button);
-    }
-    screen.frameButtons[0]->onClick.Connect(screen, [&screen] { screen.OnClickChat(); });
-    screen.frameButtons[1]->onClick.Connect(screen, [&screen] { screen.OnClickShowMyInfo(); });
-    screen.frameButtons[2]->onClick.Connect(screen, [&screen] { screen.OnClickSetting(); });
-    screen.frameButtons[3]->onClick.Connect(screen, [&screen] { screen.OnClickGuide(); });
-
     ui::Image& blocker = prefab::Image(canvas, "Blocker", Color::Rgba8(0, 0, 0, 0));
     prefab::Stretch(blocker);
     blocker.GetNode().SetActive(false);
     screen.blockObject = blocker.GetNode();
-}
-
-// The rules panel: a board over a shade, closed by its own button.
-void BuildGuidePanel(Node& canvas, TienLenUIControl& screen) {
-    Node& panel = canvas.CreateChild("GuidePanel");
-    prefab::Stretch(panel);
-    auto& help = panel.AddComponent<HelpTienLenPanel>();
-    prefab::Dim(panel);
-    Node& board = prefab::Board(panel, {1300, 820});
-    help.boardAnim = prefab::BoardTween(board);
-    prefab::BoardTitle(board, "Luật chơi Tiến Lên Miền Nam");
-    ui::Text& rules = prefab::Text(board, "Rules", std::string(kTienLenRules), 30, look::kCream);
-    prefab::Place(rules, {0, -40}, {1180, 640});
-    rules.SetAlignment(ui::TextAnchor::UpperLeft);
-    prefab::BoardCloseButton(board).onClick.Connect(help, [&help] { help.Close(); });
-    panel.SetActive(false);
-    screen.guidePanel = help;
 }
 
 void BuildTienLenScene(engine::SceneBuilder& scene) {
@@ -226,7 +183,7 @@ void BuildTienLenScene(engine::SceneBuilder& scene) {
     BuildTexts(canvas, screen);
     BuildButtons(canvas, controller, screen);
     BuildVuaBaiDep(canvas);
-    BuildGuidePanel(canvas, screen);
+    BuildTableFrame(canvas, screen, "Luật chơi Tiến Lên Miền Nam", kTienLenRules);
 }
 
 } // namespace
