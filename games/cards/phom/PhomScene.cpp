@@ -32,7 +32,7 @@ using engine::Vec2;
 
 // View seat 0 is the own seat at the bottom left; the others follow round the table: right, top, left.
 constexpr std::array<Vec2, PhomController::kSeats> kSeatAt = {{{-780, -330}, {790, 40}, {0, 330}, {-790, 40}}};
-constexpr std::array<Vec2, PhomController::kSeats> kHandAt = {{{-420, -420}, {600, 40}, {230, 330}, {-600, 40}}};
+constexpr std::array<Vec2, PhomController::kSeats> kHandAt = {{{-120, -420}, {600, 40}, {230, 330}, {-600, 40}}};
 // The templates of the rows: the discard rows of seats 0 and 1 grow leftwards, of 2 and 3 rightwards; the meld
 // rows of seats 0 and 2 grow rightwards, of the side seats upwards.
 constexpr std::array<Vec2, PhomController::kSeats> kDiscardAt = {{{260, -140}, {420, -150}, {-260, 150}, {-420, -150}}};
