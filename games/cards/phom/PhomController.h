@@ -124,6 +124,8 @@ private:
     void ShowGameOver(const cards::frames::GameOver& over);
     engine::Routine CrFlyCoins(std::vector<int> winners, std::vector<int> losers);
     void ShowResults();
+    // An Ù grows from the deck and shrinks back onto the seat's place label.
+    void ShowWinFlourish(ui::Text& placeLabel);
     void StartAfterGameOver();
     engine::Routine CrAfterGameOver();
 

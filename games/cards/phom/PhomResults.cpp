@@ -5,12 +5,14 @@
 #include "core/session/SessionState.h"
 #include "games/cards/phom/PhomController.h"
 #include "games/cards/phom/PhomUIControl.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
 #include "platform/tween/RectTransformTweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shell/overlay/LoadingControl.h"
 #include "shell/sound/SoundNewManager.h"
+#include "shell/ui/PrefabBuilders.h"
 #include "shell/ui/UiSound.h"
 
 #include <array>
@@ -34,6 +36,9 @@ constexpr std::array<Place, 6> kPlaces = {{
     {"BÉT", 0},
     {"Ù", 1},
 }};
+
+// The place of a player who won with a whole hand of melds.
+constexpr int kWinPlace = 5;
 
 // "+1,500", "+0", "-1,500": the sign, then the amount with thousands separators.
 std::string MoneyText(std::int64_t money) {
@@ -114,11 +119,49 @@ void PhomController::ShowGameOver(const cards::frames::GameOver& over) {
             earn->SetFont(place.font < phomFontList.size() ? phomFontList[place.font] : std::string());
             earn->SetText(std::string(place.label));
         }
+        if (entry.place == kWinPlace) {
+            if (ui::Text* earn = Seats().EarnLabel(seat)) {
+                ShowWinFlourish(*earn);
+            }
+        }
         (entry.money < 0 ? losers : winners).push_back(seat);
         resultTexts[seat] = MoneyText(entry.money);
     }
     StartRoutine(CrFlyCoins(std::move(winners), std::move(losers)));
     CardView().RunWhenHandSettled([this] { StartAfterGameOver(); });
+}
+
+void PhomController::ShowWinFlourish(ui::Text& placeLabel) {
+    engine::Node* parent = placeLabel.GetNode().Parent();
+    PhomUIControl* screen = ui.Get();
+    if (!parent || !screen || !screen->backCard) {
+        return;
+    }
+    const engine::RectTransform& home = placeLabel.GetNode().Rect();
+    const engine::Vec2 pivot = home.Pivot();
+    const engine::Vec2 at = home.AnchoredPosition();
+    ui::Text& copy = shell::prefab::Text(*parent, "WinFlourish", "Ù", placeLabel.FontSize(), placeLabel.Color());
+    copy.SetFont(placeLabel.Font());
+    engine::Node& node = copy.GetNode();
+    node.Rect().SetAnchors(home.AnchorMin(), home.AnchorMax()).SetSizeDelta(home.SizeDelta()).SetPivot(pivot);
+    node.Rect().SetAnchoredPosition(at);
+    tween::DOMove(node, screen->backCard->GetNode().Rect().WorldPosition(), 0.01f).SetEase(tween::Ease::Linear);
+    node.Rect().SetLocalScale({10, 10, 1});
+    node.Rect().SetPivot({0.5f, 0.5f});
+    engine::Ref<engine::Node> ref(node);
+    tween::DOScale(node, 3, 1.5f).SetEase(tween::Ease::OutBounce).OnComplete([ref, pivot, at] {
+        engine::Node* live = ref.Get();
+        if (!live) {
+            return;
+        }
+        tween::DOScale(*live, 1, 1.25f).SetEase(tween::Ease::Linear).OnComplete([ref] {
+            if (engine::Node* done = ref.Get()) {
+                engine::Destroy(*done);
+            }
+        });
+        tween::DOPivot(*live, pivot, 1).SetEase(tween::Ease::Linear);
+        tween::DOAnchorPos(*live, at, 1).SetEase(tween::Ease::Linear);
+    });
 }
 
 engine::Routine PhomController::CrFlyCoins(std::vector<int> winners, std::vector<int> losers) {

@@ -63,6 +63,20 @@ TEST_F(PhomResultsTests, ThePlacesShowAtOnceAndTheMoneyAfterTheCoinsFlewFromEver
     EXPECT_THAT(controller.resultTexts, ElementsAre("", "", "", ""));
 }
 
+TEST_F(PhomResultsTests, AWholeHandOfMeldsShowsAnUThatGrowsFromTheDeckAndShrinksOntoThePlaceLabel) {
+    Enter(FourPlayers(0));
+    StartMatch();
+    GameOver({{1, 5, 3000}, {0, 4, -3000}});
+    const std::string flourish = std::string(kRoot) + "/Seats/Seat1/WinFlourish";
+    ASSERT_NE(driver.Find(flourish), nullptr);
+    EXPECT_EQ(driver.Text(flourish), "Ù");
+    driver.Advance(0.2);
+    EXPECT_GT(driver.Get(flourish).Rect().LocalScale().x, 3);
+    driver.Advance(2.7);
+    EXPECT_EQ(driver.Find(flourish), nullptr);
+    EXPECT_EQ(Text(1, "EarnValue"), "Ù");
+}
+
 TEST_F(PhomResultsTests, NoCoinsFlyOnATableNotEnteredFromTheTableList) {
     Enter(FourPlayers(0));
     core::SessionState::CurrentPlace = "Lobby";
