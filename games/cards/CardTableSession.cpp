@@ -6,6 +6,7 @@
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
 #include "lobby/lobby/TableBalanceHooks.h"
+#include "lobby/social/PlayerInCardGameEle.h"
 #include "lobby/social/TableChatHandover.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -144,18 +145,30 @@ void CardTableSession::FollowTableChat() {
         return;
     }
     auto& chat = GetNode().AddComponent<lobby::TableChatHandover>();
-    chat.seatOf = [this](const std::string& nickName) -> lobby::PlayerInCardGameEle* {
-        if (players) {
-            for (const auto& [seat, record] : *players) {
-                if (record.NickName() == nickName) {
-                    return Seats().Widget(seat);
-                }
-            }
-        }
-        return nullptr;
+    chat.onLine = [this](const std::string& nickName, const std::string& text, std::optional<int> emoji) {
+        OnTableChatLine(nickName, text, emoji);
     };
     chat.Begin();
     tableChat_ = chat;
+}
+
+void CardTableSession::OnTableChatLine(const std::string& nickName, const std::string& text, std::optional<int> emoji) {
+    if (!players) {
+        return;
+    }
+    for (const auto& [seat, record] : *players) {
+        if (record.NickName() != nickName) {
+            continue;
+        }
+        if (lobby::PlayerInCardGameEle* widget = Seats().Widget(seat)) {
+            if (!text.empty()) {
+                widget->TurnOnChat(text);
+            } else if (emoji) {
+                widget->TurnOnEmoji(*emoji);
+            }
+        }
+        return;
+    }
 }
 
 void CardTableSession::Subscribe(std::string_view command, core::MessageHandler handler) {

@@ -166,6 +166,9 @@ protected:
     // What the table stops as the scene change to the table list begins, after the session's part (chat, tweens,
     // coins, pushes).
     virtual void OnLeaving() {}
+    // A line of the table chat (text, or an emoji by its index in the chat's emoji list) from the player of
+    // this nick name; the session shows it on that player's seat widget.
+    virtual void OnTableChatLine(const std::string& nickName, const std::string& text, std::optional<int> emoji);
     // The view seat a player of the table data or a seat change takes (owner: the record's owner flag).
     virtual int SeatFor(int svSlot, bool /*owner*/) const { return RotateSlot(svSlot); }
     // A kick keeps its text for the table list, which shows it in a notice.
