@@ -50,15 +50,6 @@ std::string AsciiOf(const LocatedJson& json, const Json& object, const std::stri
     return text;
 }
 
-std::vector<int> Cards(const LocatedJson& json, const Json& value, const std::string& field) {
-    std::vector<int> cards;
-    const Json& list = json.List(value, field, 52);
-    for (size_t i = 0; i < list.size(); ++i) {
-        cards.push_back(static_cast<int>(json.Integer(list[i], LocatedJson::Element(field, i), 0, 51)));
-    }
-    return cards;
-}
-
 // {"seat": 1, "name": "lan", "id": 7, "gold": 80000, "second": 0, "owner": true, "avatar": "", "male": true,
 // "level": 3, "score": 0}; without a name the seat is empty.
 cardtable::Player ReadPlayer(const LocatedJson& json, const Json& value, const std::string& field) {
@@ -99,6 +90,17 @@ std::vector<cardtable::BoardEntry> ReadBoard(const LocatedJson& json, const Json
     return board;
 }
 
+} // namespace
+
+std::vector<int> Cards(const LocatedJson& json, const Json& value, const std::string& field) {
+    std::vector<int> cards;
+    const Json& list = json.List(value, field, 52);
+    for (size_t i = 0; i < list.size(); ++i) {
+        cards.push_back(static_cast<int>(json.Integer(list[i], LocatedJson::Element(field, i), 0, 51)));
+    }
+    return cards;
+}
+
 // The cards of the command being answered: a byte list, or the one card of a play of mode 1; none when the
 // request holds neither.
 std::vector<int> RequestCards(const PeerSession& session) {
@@ -113,8 +115,6 @@ std::vector<int> RequestCards(const PeerSession& session) {
     }
 }
 
-} // namespace
-
 Writer ReadTableData(const LocatedJson& json, const Json& value, const std::string& field) {
     const Json& object =
         json.Object(value, field, {"mySeat", "playing", "states", "state", "turn", "players", "board", "dice"});
@@ -123,10 +123,15 @@ Writer ReadTableData(const LocatedJson& json, const Json& value, const std::stri
     table.playing = FlagOf(json, object, field, "playing");
     if (object.contains("states")) {
         const std::string& states = json.Text(object["states"], Member(field, "states"));
-        if (states != "tienlen" && states != "xocdia") {
-            json.Fail(Member(field, "states"), "knows the states \"tienlen\" and \"xocdia\" only");
+        if (states == "tienlen") {
+            table.states = cardtable::TienLenStates();
+        } else if (states == "phom") {
+            table.states = cardtable::PhomStates();
+        } else if (states == "xocdia") {
+            table.states = loopback::xocdia::XocDiaStates();
+        } else {
+            json.Fail(Member(field, "states"), "knows the states \"tienlen\", \"phom\" and \"xocdia\" only");
         }
-        table.states = states == "xocdia" ? loopback::xocdia::XocDiaStates() : cardtable::TienLenStates();
     }
     table.state = SmallInt(json, object, field, "state", 0);
     if (object.contains("turn")) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // The card tables' generators of a scenario's field lists, written with the loopback's card-table layouts:
 //
@@ -17,6 +18,12 @@
 namespace demopeer::cardfields {
 
 using Writer = std::function<void(loopback::Frame&, const PeerSession&)>;
+
+// A list of card ids, 0 to 51.
+std::vector<int> Cards(const LocatedJson& json, const Json& value, const std::string& field);
+// The cards of the command being answered: a byte list, or the one card of a play of mode 1; none when the
+// request holds neither.
+std::vector<int> RequestCards(const PeerSession& session);
 
 Writer ReadTableData(const LocatedJson& json, const Json& value, const std::string& field);
 Writer ReadStartMatch(const LocatedJson& json, const Json& value, const std::string& field);

@@ -46,6 +46,15 @@ bool Matches(const Rule& rule, const loopback::Bytes& request, const PeerSession
     return request.size() >= prefix.size() && std::equal(prefix.begin() + 2, prefix.end(), request.begin() + 2);
 }
 
+// Whether the client's place is where the rule answers: a level of its name anywhere, or at its level.
+bool InPlace(const Rule& rule, const std::vector<std::string>& place) {
+    if (rule.inPlace.empty())
+        return true;
+    if (rule.inPlaceLevel)
+        return *rule.inPlaceLevel < place.size() && place[*rule.inPlaceLevel] == rule.inPlace;
+    return std::find(place.begin(), place.end(), rule.inPlace) != place.end();
+}
+
 } // namespace
 
 DemoPeer::DemoPeer(Scenario scenario, const loopback::ServerOptions& options, LogLine log)
@@ -113,8 +122,7 @@ const Rule* DemoPeer::TakeRule(const loopback::Bytes& request, PeerSession& sess
         const Rule& rule = scenario_.rules[i];
         if (rule.code != code || (rule.times && session.uses[i] >= *rule.times) || !Matches(rule, request, session))
             continue;
-        if (!rule.inPlace.empty() &&
-            std::find(session.place.begin(), session.place.end(), rule.inPlace) == session.place.end())
+        if (!InPlace(rule, session.place))
             continue;
         ++session.uses[i];
         return &rule;

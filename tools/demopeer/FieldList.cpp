@@ -1,6 +1,7 @@
 #include "tools/demopeer/FieldList.h"
 
 #include "tools/demopeer/CardTableFields.h"
+#include "tools/demopeer/PhomFields.h"
 #include "tools/demopeer/XocDiaFields.h"
 #include "tools/loopback/Utf16.h"
 
@@ -225,6 +226,8 @@ constexpr FieldKind kKinds[] = {
     {"seat", cardfields::ReadSeat},
     {"move", cardfields::ReadMove},
     {"results", cardfields::ReadResults},
+    {"phomMove", phomfields::ReadMove},
+    {"setCards", phomfields::ReadSetCards},
     {"diceStart", xocdiafields::ReadStartMatch},
     {"divideChip", xocdiafields::ReadDivideChip},
     {"betEcho", xocdiafields::ReadBetEcho},

@@ -44,6 +44,17 @@ PlaceChange ReadPlace(const LocatedJson& json, const Json& value, const Field& f
     return PlaceChange{entry.key() == "child" ? Kind::FixedChild : Kind::FixedPath, name};
 }
 
+// A place name, matched at any level, or {"level": N, "name": NAME}, matched at level N only.
+void ReadInPlace(const LocatedJson& json, const Json& value, const Field& field, Rule& rule) {
+    if (value.is_string()) {
+        rule.inPlace = json.Text(value, field);
+        return;
+    }
+    const Json& object = json.Object(value, field, {"level", "name"}, {"level", "name"});
+    rule.inPlaceLevel = static_cast<size_t>(json.Integer(object["level"], LocatedJson::Member(field, "level"), 0, 15));
+    rule.inPlace = json.Text(object["name"], LocatedJson::Member(field, "name"));
+}
+
 Step ReadStep(const LocatedJson& json, const Json& value, const Field& field) {
     const Json& object = json.Object(value, field, {"after", "push", "fields", "close", "reason", "loop", "note"});
     Step step;
@@ -106,7 +117,7 @@ Rule ReadRule(const LocatedJson& json, const Json& value, const Field& field) {
     if (object.contains("times"))
         rule.times = static_cast<int>(json.Integer(object["times"], member("times"), 1, 1'000'000));
     if (object.contains("inPlace"))
-        rule.inPlace = json.Text(object["inPlace"], member("inPlace"));
+        ReadInPlace(json, object["inPlace"], member("inPlace"), rule);
     if (object.contains("when"))
         rule.when = FieldList::Read(json, object["when"], member("when"));
     if (object.contains("reply") && object.contains("refuse"))

@@ -41,6 +41,9 @@ struct Rule {
     std::optional<int> times; // answers this many times, then leaves the command to the next rule
     // Answers only while a level of the client's place is this name (the tables of one game); empty: anywhere.
     std::string inPlace;
+    // With a level, only the level at that position counts ("Lobby" is level 0, a game's code level 1), so that
+    // games whose codes are also zone or table names ("0", "1") are told apart.
+    std::optional<size_t> inPlaceLevel;
     // Takes only requests whose fields begin with these, byte for byte (a list's type, a tab's number).
     std::optional<FieldList> when;
     Answer answer = Answer::None;

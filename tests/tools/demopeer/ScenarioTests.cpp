@@ -22,6 +22,13 @@ Bytes ReplyFields(const std::string& fields) {
     return Bytes(frame.Bytes().begin() + 2, frame.Bytes().end());
 }
 
+// What `write` appends to a frame, after its code.
+Bytes Written(const std::function<void(loopback::Frame&)>& write) {
+    loopback::Frame frame(0);
+    write(frame);
+    return Bytes(frame.Bytes().begin() + 2, frame.Bytes().end());
+}
+
 struct FieldCase {
     const char* fields;
     Bytes bytes;
@@ -51,11 +58,6 @@ TEST(Scenario, FieldsAndGeneratorsWriteTheChannelsEncodings) {
 // The card tables' generators write the loopback's card-table layouts.
 TEST(Scenario, CardTableGeneratorsWriteTheTablesLayouts) {
     namespace cardtable = loopback::cardtable;
-    const auto written = [](const std::function<void(loopback::Frame&)>& write) {
-        loopback::Frame frame(0);
-        write(frame);
-        return Bytes(frame.Bytes().begin() + 2, frame.Bytes().end());
-    };
     cardtable::TableData table;
     table.mySeat = 1;
     table.states = cardtable::TienLenStates();
@@ -65,21 +67,73 @@ TEST(Scenario, CardTableGeneratorsWriteTheTablesLayouts) {
     EXPECT_EQ(ReplyFields(R"({"tableData": {"mySeat": 1, "states": "tienlen", "turn": {"seat": 0, "seconds": 20},
                 "players": [{"seat": 0, "name": "an", "id": 7, "gold": 5000, "owner": true, "male": false},
                             {"seat": 1, "name": "binh", "id": 8, "gold": 900, "level": 3}]}})"),
-              written([&](loopback::Frame& f) { cardtable::WriteTableData(f, table); }));
+              Written([&](loopback::Frame& f) { cardtable::WriteTableData(f, table); }));
     EXPECT_EQ(ReplyFields(R"({"startMatch": [{"seat": 0, "cards": [1, 2]}, {"seat": 1, "faceDown": 13}]})"),
-              written([](loopback::Frame& f) {
+              Written([](loopback::Frame& f) {
                   cardtable::WriteStartMatch(
                       f, {{0, {cardtable::BoardZone::Cards({1, 2})}}, {1, {cardtable::BoardZone::FaceDown(13)}}});
               }));
     EXPECT_EQ(ReplyFields(R"({"seat": {"seat": 2}})"),
-              written([](loopback::Frame& f) { cardtable::WriteSeatChange(f, cardtable::LeftSeat(2)); }));
+              Written([](loopback::Frame& f) { cardtable::WriteSeatChange(f, cardtable::LeftSeat(2)); }));
     EXPECT_EQ(ReplyFields(R"({"move": {"seat": 3, "cards": [9]}})"),
-              written([](loopback::Frame& f) { cardtable::WriteMove(f, {9}, 3); }));
-    EXPECT_EQ(ReplyFields(R"({"results": [{"seat": 1, "place": 4, "money": -1500}]})"), written([](loopback::Frame& f) {
+              Written([](loopback::Frame& f) { cardtable::WriteMove(f, {9}, 3); }));
+    EXPECT_EQ(ReplyFields(R"({"results": [{"seat": 1, "place": 4, "money": -1500}]})"), Written([](loopback::Frame& f) {
                   cardtable::WriteGameOver(f, {{1, 4, -1500}});
               }));
     EXPECT_THROW(ReplyFields(R"({"move": {"seat": 0, "cards": [52]}})"), demopeer::ScenarioError);
-    EXPECT_THROW(ReplyFields(R"({"tableData": {"states": "phom"}})"), demopeer::ScenarioError);
+    EXPECT_THROW(ReplyFields(R"({"tableData": {"states": "maubinh"}})"), demopeer::ScenarioError);
+}
+
+// The Phỏm generators: the states, the moves between the deck and the seats' zones, and the own hand.
+TEST(Scenario, PhomGeneratorsWriteThePhomTablesLayouts) {
+    namespace cardtable = loopback::cardtable;
+    cardtable::TableData table;
+    table.states = cardtable::PhomStates();
+    EXPECT_EQ(ReplyFields(R"({"tableData": {"states": "phom"}})"),
+              Written([&](loopback::Frame& f) { cardtable::WriteTableData(f, table); }));
+    struct MoveCase {
+        const char* fields;
+        std::vector<int> cards;
+        int fromSeat, fromZone, toSeat, toZone, index;
+    };
+    const MoveCase moves[] = {
+        {R"({"phomMove": {"cards": [5], "from": "deck", "to": {"seat": 0, "zone": "hand"}, "index": -1}})",
+         {5},
+         -1,
+         0,
+         0,
+         1,
+         -1},
+        {R"({"phomMove": {"cards": [7], "from": {"seat": 3, "zone": "discards"}, "to": {"seat": 0, "zone": "melds"}}})",
+         {7},
+         3,
+         4,
+         0,
+         2,
+         0},
+        {R"({"phomMove": {"cards": [1, 14, 27], "from": {"seat": 2, "zone": "hand"},
+            "to": {"seat": 2, "zone": "melds"}}})",
+         {1, 14, 27},
+         2,
+         1,
+         2,
+         2,
+         0},
+    };
+    for (const MoveCase& m : moves) {
+        EXPECT_EQ(ReplyFields(m.fields), Written([&](loopback::Frame& f) {
+                      cardtable::WritePhomMove(f, m.cards, m.fromSeat, m.fromZone, m.toSeat, m.toZone, m.index);
+                  }))
+            << m.fields;
+    }
+    EXPECT_EQ(ReplyFields(R"({"setCards": [0, 13, 26]})"), Written([](loopback::Frame& f) {
+                  cardtable::WriteSetCards(f, {0, 13, 26});
+              }));
+    for (const char* bad : {R"({"phomMove": {"cards": [5], "from": "table", "to": "deck"}})",
+                            R"({"phomMove": {"cards": [5], "from": "deck", "to": {"seat": 0, "zone": "deck"}}})",
+                            R"({"phomMove": {"cards": [5], "from": "deck"}})", R"({"setCards": [52]})"}) {
+        EXPECT_THROW(ReplyFields(bad), demopeer::ScenarioError) << bad;
+    }
 }
 
 TEST(Scenario, CurrentPathWritesTheSessionsPlaceLevelByLevel) {
@@ -167,6 +221,10 @@ TEST(Scenario, ABadScenarioIsReportedAtItsLineAndField) {
          "rules[0].then[1]", "needs a step with \"after\""},
         {"{\"rules\": [{\"on\": \"PING\", \"then\": [\n {\"after\": 5, \"loop\": false}]}]}", 2,
          "rules[0].then[0].loop", "takes true"},
+        {"{\"rules\": [{\"on\": \"PING\",\n \"inPlace\": {\"level\": 1}}]}", 2, "rules[0].inPlace",
+         "needs the key \"name\""},
+        {"{\"rules\": [{\"on\": \"PING\", \"inPlace\":\n {\"level\": -1, \"name\": \"0\"}}]}", 2,
+         "rules[0].inPlace.level", "0 to 15"},
     };
     for (const BadCase& c : cases) {
         try {
