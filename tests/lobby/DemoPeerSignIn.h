@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace lobbytest {
 
 // A client on the demo peer, signed in by quick play, which puts the player in the peer's lobby.
@@ -24,6 +26,15 @@ inline core::GameClient& SignInOnDemoPeer(const demopeer::DemoPeer& peer, engine
     client.Send(std::move(quickPlay));
     core::SessionState::LoggedIn = true;
     return client;
+}
+
+// Puts the player at `path` in the peer's place tree ("Lobby.1.0.1": a table of game 1), as entering a table from
+// the table list does, so that the rules of that game's tables answer.
+inline void EnterPlaceOnDemoPeer(core::GameClient& client, std::string_view path) {
+    core::CommandMessage enter("ENTER_PLACE");
+    enter.WriteHeader();
+    enter.WriteAsciiString(path);
+    client.Send(std::move(enter));
 }
 
 } // namespace lobbytest

@@ -137,17 +137,18 @@ TEST_F(DemoPeerTests, TheMainRoadTakesAQuickPlayerThroughTheLobbyToATable) {
     Ask(client, Frame(401).Ascii("Lobby.0.1.8").Unicode("").Byte(1));
     EXPECT_EQ(path(), "Lobby.0.1.8");
 
-    // The table: its data, then the pre-match countdown comes by itself (the deal and the turn follow).
+    // A Phỏm table (game "0"): its data, then the pre-match countdown comes by itself (the deal and the turn
+    // follow).
     FrameReader table = Ask(client, Frame(433).Ascii(""));
     EXPECT_EQ(table.Code(), 433);
     EXPECT_EQ(table.Byte(), 0);
-    EXPECT_EQ(table.Byte(), 2); // two states of the server's: "turn", "wait"
+    EXPECT_EQ(table.Byte(), 5); // the Phỏm states: "eat", "take", "remove", "drop", "wait"
     std::optional<Bytes> countdown = client.Receive();
     ASSERT_TRUE(countdown) << Logged();
     FrameReader turn(*countdown);
     EXPECT_EQ(turn.Code(), 420);
     EXPECT_EQ(turn.Byte(), -2);
-    EXPECT_EQ(turn.Short(), 8);
+    EXPECT_EQ(turn.Short(), 5);
 
     // Leaving the table and the zone: each step up is answered, for a table that waits for it.
     Ask(client, Frame(403).Unicode("").Byte(0));
@@ -211,6 +212,27 @@ TEST_F(DemoPeerTests, ARuleInAPlaceAnswersOnlyWhileTheClientIsThere) {
     Ask(client, Frame(403).Unicode("").Byte(0));
     Ask(client, Frame(403).Unicode("").Byte(0));
     EXPECT_EQ(play(), 2);
+}
+
+TEST_F(DemoPeerTests, ARuleAtALevelOfThePlaceTellsGamesApartWhoseZonesShareTheirCodes) {
+    Serve(R"({"rules": [
+        {"on": "ENTER_PLACE", "reply": [], "place": "path"},
+        {"on": "PLAY", "inPlace": {"level": 1, "name": "0"}, "reply": [{"byte": 1}]},
+        {"on": "PLAY", "inPlace": "0", "reply": [{"byte": 2}]},
+        {"on": "PLAY", "reply": [{"byte": 3}]}
+    ]})");
+    WireClient client(peer->Port());
+    struct Case {
+        std::string place;
+        int answer;
+    };
+    for (const Case& c : {Case{"Lobby.0.0.5", 1}, Case{"Lobby.0", 1}, Case{"Lobby.1.0.5", 2}, Case{"Lobby.1.2.0", 2},
+                          Case{"Lobby", 3}, Case{"Lobby.1.2.3", 3}}) {
+        Ask(client, Frame(401).Ascii(c.place));
+        FrameReader reply = Ask(client, Frame(502));
+        reply.Byte();
+        EXPECT_EQ(reply.Byte(), c.answer) << c.place;
+    }
 }
 
 TEST_F(DemoPeerTests, RulesWithWhenTakeOnlyRequestsThatBeginWithTheirFields) {

@@ -18,7 +18,7 @@ class TienLenOnDemoPeerTests : public TienLenFixture {
 protected:
     TienLenOnDemoPeerTests() {
         peer.emplace(demopeer::Scenario::Load(CASINO_MAIN_ROAD_SCENARIO), loopback::ServerOptions{});
-        lobbytest::SignInOnDemoPeer(*peer, driver);
+        lobbytest::EnterPlaceOnDemoPeer(lobbytest::SignInOnDemoPeer(*peer, driver), "Lobby.1.0.1");
         core::SessionState::UserName = "khach_demo";
     }
     ~TienLenOnDemoPeerTests() override { core::NetworkHub::DropClient(); }
