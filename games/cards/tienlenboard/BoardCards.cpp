@@ -61,16 +61,8 @@ std::function<void()> BoardManager::ReadBoardSection(core::IncomingMessage& mess
     };
 }
 
-void BoardManager::setMyCard(const std::vector<int>& ids) {
-    handIds = ids;
-}
-
 void BoardManager::flipCards(const std::vector<int>& ids) {
-    handIds = ids;
-}
-
-std::vector<int> BoardManager::SelectedIds() const {
-    return {};
+    setMyCard(ids);
 }
 
 // The chosen cards go as they are, none included: the server judges the play.
@@ -93,17 +85,11 @@ void BoardManager::sortCard() {
     SendPlay(std::move(sort), [this](core::IncomingMessage&) { sortPending = true; });
 }
 
-// SET_CARDS: three bytes the board does not use, then the hand in the server's order.
-void BoardManager::OnSetCards(core::IncomingMessage& message) {
+std::vector<int> BoardManager::ReadSortedHand(core::IncomingMessage& message) {
     message.ReadByte();
     message.ReadByte();
     message.ReadByte();
-    const std::vector<int> ids = frames::CardIdsOnly(message.ReadByteList(), "A sorted hand");
-    if (!sortPending) {
-        return;
-    }
-    sortPending = false;
-    handIds = ids;
+    return frames::CardIdsOnly(message.ReadByteList(), "A sorted hand");
 }
 
 void BoardManager::MoveCard(const std::vector<int>&, int) {}

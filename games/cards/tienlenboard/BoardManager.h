@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/cards/CardTableSession.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
@@ -20,6 +21,8 @@ class Text;
 } // namespace ui
 
 namespace cards::tienlenboard {
+
+class CardControl;
 
 // The second Tiến Lên board: a four-seat Tiến Lên table with its own seat widgets, its own hand and card views
 // and its own results. The shared card-table session runs the table data, the seats, the turn ring, the
@@ -108,6 +111,20 @@ public:
     void MoveCard(const std::vector<int>& cards, int svSlot);
     // The ids of the chosen cards in hand order.
     std::vector<int> SelectedIds() const;
+    // A card of the hand was dropped at another index: the id and the view move there alike (an index beyond
+    // the hand's ids is taken as its last), and the chosen cards stand raised again.
+    void changeCardInMyCardList(int from, int to);
+    void changeSelectedCard(int from, int to);
+    // Places the hand's children (cards and a drag's gap) at their slots by index, heights kept.
+    void LayOutHand(engine::Node& parent);
+    // The x of hand slot i.
+    static float SlotX(int index) { return 64 + 108 * static_cast<float>(index); }
+    static constexpr engine::Vec2 kCardSize{128, 176};
+
+    // The own hand's views, in the order of their parent's children; each carries a CardControl.
+    std::vector<engine::Ref<engine::Node>> myCardList;
+    // The card back's sprite.
+    std::string back;
 
     // The board seats a server seat by the formula, also while no record sits there; -1 outside the table.
     int ToViewSlot(int svSlot) const override;
@@ -138,6 +155,12 @@ private:
     void OnMove(core::IncomingMessage& message);
     void OnShowPlayerCard(core::IncomingMessage& message);
     void OnSetCards(core::IncomingMessage& message);
+    // SET_CARDS: three bytes the board does not use, then the hand in the server's order.
+    static std::vector<int> ReadSortedHand(core::IncomingMessage& message);
+
+    CardControl* ControlOf(std::size_t index) const;
+    void ShrinkPlayed(const std::vector<int>& cards);
+    engine::Routine _resort(std::vector<int> ids);
 
     // Reads the board section (table data, START_MATCH) whole and returns what shows it.
     std::function<void()> ReadBoardSection(core::IncomingMessage& message, bool animate);
@@ -156,6 +179,7 @@ private:
     std::unique_ptr<CardTableSeats> seats_;
     engine::RoutineHandle hidePlayerAtt_;
     engine::RoutineHandle hideNotice_;
+    engine::RoutineHandle resort_;
 };
 
 } // namespace cards::tienlenboard

@@ -6,6 +6,7 @@
 #include "games/cards/CardTableFrames.h"
 #include "games/cards/tienlen/TienLenFrames.h"
 #include "games/cards/tienlenboard/BoardTexts.h"
+#include "games/cards/tienlenboard/CardControl.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -66,6 +67,11 @@ void BoardManager::OnStartMatch(core::IncomingMessage& message) {
         }
     }
     ClearTableCards(true);
+    for (std::size_t i = 0; i < myCardList.size(); ++i) {
+        if (CardControl* card = ControlOf(i)) {
+            card->Deselect();
+        }
+    }
     for (std::string& prefix : resultPrefix) {
         prefix.clear();
     }
@@ -90,7 +96,9 @@ void BoardManager::OnMove(core::IncomingMessage& message) {
         return;
     }
     MoveCard(cards, move.svSlot);
-    if (mySvSlot < 0 || move.svSlot != mySvSlot) {
+    if (mySvSlot >= 0 && move.svSlot == mySvSlot) {
+        ShrinkPlayed(cards);
+    } else {
         if (view != 0) {
             // A count the board never showed cannot be lowered: it stays as it is.
             if (ui::Text* count = At(cardCountList, view - 1)) {

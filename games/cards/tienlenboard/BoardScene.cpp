@@ -2,6 +2,7 @@
 
 #include "casino/BuildSettings.h"
 #include "games/cards/tienlenboard/BoardManager.h"
+#include "games/cards/tienlenboard/CardControl.h"
 #include "games/cards/tienlenboard/PlayerManager.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneManager.h"
@@ -109,6 +110,25 @@ void BuildBacks(Node& canvas, BoardManager& board) {
     }
 }
 
+// The own hand: thirteen views in one parent at the bottom, each with its touch control and highlight.
+void BuildHand(Node& canvas, BoardManager& board) {
+    Node& hand = canvas.CreateChild("MyCards");
+    prefab::Place(hand, {-90, -380}, {1430, BoardManager::kCardSize.y});
+    for (int i = 0; i < 13; ++i) {
+        ui::Image& face = prefab::Image(hand, "Card" + std::to_string(i), board.back);
+        face.GetNode().Rect().SetAnchors({0, 1}, {0, 1}).SetPivot({0.5f, 0.5f}).SetSizeDelta(BoardManager::kCardSize);
+        face.GetNode().Rect().SetAnchoredPosition({BoardManager::SlotX(i), CardControl::kRestY});
+        ui::Image& border = prefab::Image(face.GetNode(), "Border", Color::Rgba8(255, 220, 90, 90));
+        prefab::Stretch(border);
+        border.SetRaycastTarget(false);
+        border.GetNode().SetActive(false);
+        auto& control = face.GetNode().AddComponent<CardControl>();
+        control.border = border.GetNode();
+        face.GetNode().SetActive(false);
+        board.myCardList.emplace_back(face.GetNode());
+    }
+}
+
 void BuildTexts(Node& canvas, BoardManager& board) {
     ui::Text& title = prefab::Text(canvas, "Title", "", 40, look::kCream);
     prefab::Place(title, {0, 505}, {1200, 60});
@@ -189,10 +209,12 @@ void BuildBoardScene(engine::SceneBuilder& scene) {
     canvas.AddComponent<PlayerManager>();
     auto& board = canvas.AddComponent<BoardManager>();
     board.addPlayerIcon = "ico_add_player";
+    board.back = "card_back";
     board.fontList = {"DejaVuSans", "DejaVuSans-Bold"};
     board.tablePassword = casino::build::kBoardTablePassword;
     BuildSeats(canvas, board);
     BuildBacks(canvas, board);
+    BuildHand(canvas, board);
     BuildTexts(canvas, board);
     BuildButtons(canvas, board);
 }
