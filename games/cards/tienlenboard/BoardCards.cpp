@@ -1,5 +1,6 @@
 // The own hand of the board as the server changes it, the board section, and the three play requests.
 #include "games/cards/tienlenboard/BoardManager.h"
+#include "games/cards/tienlenboard/BoardWidgets.h"
 
 #include "core/net/CommandMessage.h"
 #include "core/net/IncomingMessage.h"
@@ -13,20 +14,9 @@
 #include <utility>
 
 namespace cards::tienlenboard {
-namespace {
 
-template <class T> T* At(const std::vector<engine::Ref<T>>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].Get() : nullptr;
-}
-
-void SetShown(engine::Node* node, bool shown) {
-    if (node) {
-        node->SetActive(shown);
-    }
-}
-
-} // namespace
-
+using widgets::At;
+using widgets::SetShown;
 std::function<void()> BoardManager::ReadBoardSection(core::IncomingMessage& message, bool animate) {
     std::vector<tienlen::frames::BoardEntry> board = tienlen::frames::ReadBoard(message);
     return [this, board = std::move(board), animate] {
@@ -61,10 +51,6 @@ std::function<void()> BoardManager::ReadBoardSection(core::IncomingMessage& mess
     };
 }
 
-void BoardManager::flipCards(const std::vector<int>& ids) {
-    setMyCard(ids);
-}
-
 // The chosen cards go as they are, none included: the server judges the play.
 void BoardManager::FireCard() {
     core::CommandMessage fire("FIRE_CARD");
@@ -91,24 +77,5 @@ std::vector<int> BoardManager::ReadSortedHand(core::IncomingMessage& message) {
     message.ReadByte();
     return frames::CardIdsOnly(message.ReadByteList(), "A sorted hand");
 }
-
-void BoardManager::MoveCard(const std::vector<int>&, int) {}
-
-void BoardManager::OnShowPlayerCard(core::IncomingMessage& message) {
-    const tienlen::frames::ShownCards shown = tienlen::frames::ReadShownCards(message);
-    const int view = ToViewSlot(shown.svSlot);
-    if (!IsSeat(view)) {
-        engine::Log::Warning("A revealed hand of a seat outside the table: " + std::to_string(shown.svSlot));
-        return;
-    }
-    for (const auto& card : player0CardList) {
-        SetShown(card.Get(), false);
-    }
-    for (const auto& back : backCards) {
-        SetShown(back.Get(), false);
-    }
-}
-
-void BoardManager::ClearTableCards(bool) {}
 
 } // namespace cards::tienlenboard

@@ -1,4 +1,5 @@
 #include "games/cards/tienlenboard/BoardManager.h"
+#include "games/cards/tienlenboard/BoardWidgets.h"
 
 #include "core/net/CommandMessage.h"
 #include "core/net/GameClient.h"
@@ -18,6 +19,9 @@
 #include <utility>
 
 namespace cards::tienlenboard {
+
+using widgets::At;
+using widgets::SetShown;
 namespace {
 
 CardTableConfig BoardConfig() {
@@ -30,22 +34,6 @@ CardTableConfig BoardConfig() {
     config.followsTableChat = false;
     config.newCountdownStopsRunning = false;
     return config;
-}
-
-template <class T> T* At(const std::vector<engine::Ref<T>>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].Get() : nullptr;
-}
-
-void SetShown(engine::Node* node, bool shown) {
-    if (node) {
-        node->SetActive(shown);
-    }
-}
-
-template <class Widget> void SetShown(Widget* widget, bool shown) {
-    if (widget) {
-        widget->GetNode().SetActive(shown);
-    }
 }
 
 } // namespace

@@ -125,6 +125,20 @@ public:
     std::vector<engine::Ref<engine::Node>> myCardList;
     // The card back's sprite.
     std::string back;
+    // The template of every card made on the table, and the table's layers: [0] carries a play in flight (its
+    // parent moves), [1] older plays, [2] a further layer; the last play; where each seat's cards are revealed.
+    engine::Ref<engine::Node> cardToInstantiate;
+    std::vector<engine::Ref<engine::Node>> cardLine;
+    engine::Ref<engine::Node> cardLine0;
+    std::vector<engine::Ref<engine::Node>> showPlayerCardList;
+    // The flash where a play lands; [1] tints revealed cards; the template of the coin effects.
+    engine::Ref<ui::Image> cardFx;
+    std::vector<engine::Color> winLoseColor;
+    engine::Ref<engine::Node> coin;
+    // The lift of the previous play as a new one lands.
+    engine::Vec2 playedStackShift{0, 90};
+    // The coin effects: 1 bursts twenty coins out at once, any other mode throws them up one by one.
+    void flyCoins(int mode);
 
     // The board seats a server seat by the formula, also while no record sits there; -1 outside the table.
     int ToViewSlot(int svSlot) const override;
@@ -161,6 +175,11 @@ private:
     CardControl* ControlOf(std::size_t index) const;
     void ShrinkPlayed(const std::vector<int>& cards);
     engine::Routine _resort(std::vector<int> ids);
+    engine::Routine _divideCards(int viewSeat);
+    engine::Routine _flipCards(std::vector<int> ids);
+    engine::Routine _flyCoins();
+    // A card of the table made from the template under `parent`, with its pivot and anchors at (0, 0).
+    engine::Node* MakeTableCard(engine::Node& parent, int id);
 
     // Reads the board section (table data, START_MATCH) whole and returns what shows it.
     std::function<void()> ReadBoardSection(core::IncomingMessage& message, bool animate);
@@ -180,6 +199,7 @@ private:
     engine::RoutineHandle hidePlayerAtt_;
     engine::RoutineHandle hideNotice_;
     engine::RoutineHandle resort_;
+    engine::RoutineHandle flip_;
 };
 
 } // namespace cards::tienlenboard

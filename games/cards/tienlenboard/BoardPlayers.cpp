@@ -1,5 +1,6 @@
 // The board's seats as the player reaches them: a profile or an invitation, the invite panel, seat chat.
 #include "games/cards/tienlenboard/BoardManager.h"
+#include "games/cards/tienlenboard/BoardWidgets.h"
 
 #include "core/net/CommandMessage.h"
 #include "core/net/GameClient.h"
@@ -18,14 +19,9 @@
 #include <utility>
 
 namespace cards::tienlenboard {
-namespace {
 
-template <class T> T* At(const std::vector<engine::Ref<T>>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].Get() : nullptr;
-}
-
-} // namespace
-
+using widgets::At;
+using widgets::SetShown;
 void BoardManager::showPlayerInfo(int viewSeat) {
     if (!IsSeat(viewSeat)) {
         return;

@@ -1,5 +1,6 @@
 // The match on the board: its start and deal, the plays of the seats, the special hands and the results.
 #include "games/cards/tienlenboard/BoardManager.h"
+#include "games/cards/tienlenboard/BoardWidgets.h"
 
 #include "core/net/IncomingMessage.h"
 #include "core/session/SessionState.h"
@@ -23,17 +24,10 @@
 #include <string>
 
 namespace cards::tienlenboard {
+
+using widgets::At;
+using widgets::SetShown;
 namespace {
-
-template <class T> T* At(const std::vector<engine::Ref<T>>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].Get() : nullptr;
-}
-
-void SetShown(engine::Node* node, bool shown) {
-    if (node) {
-        node->SetActive(shown);
-    }
-}
 
 void PlayEffect(shell::EffectSoundType type) {
     if (engine::Ref<shell::SoundNewManager> sound = shell::SoundNewManager::Instance()) {

@@ -129,6 +129,50 @@ void BuildHand(Node& canvas, BoardManager& board) {
     }
 }
 
+// The middle of the table: the layers of the plays, the carrier of a play in flight, the landing flash, where
+// each seat's cards are revealed, and the templates of the cards and coins made at run time.
+void BuildTable(Node& canvas, BoardManager& board) {
+    Node& table = canvas.CreateChild("Table");
+    prefab::Stretch(table);
+    ui::Image& model = prefab::Image(table, "CardTemplate", board.back);
+    prefab::Place(model, {0, 0}, {100, 140});
+    model.SetCornerRadius(8);
+    model.GetNode().SetActive(false);
+    board.cardToInstantiate = model.GetNode();
+    for (const char* name : {"OlderPlays", "LastPlay"}) {
+        Node& layer = table.CreateChild(name);
+        prefab::Place(layer, {0, 40}, {10, 10});
+    }
+    Node& flight = table.CreateChild("Flight");
+    prefab::Place(flight, {0, 0}, {10, 10});
+    Node& carrier = flight.CreateChild("Carrier");
+    prefab::Place(carrier, {0, 0}, {10, 10});
+    Node& further = table.CreateChild("FurtherLayer");
+    prefab::Place(further, {0, 40}, {10, 10});
+    board.cardLine = {carrier, table.Get("OlderPlays"), further};
+    board.cardLine0 = table.Get("LastPlay");
+    ui::Image& flash = prefab::Image(table, "CardFx", Color::Rgba8(255, 246, 200, 160));
+    prefab::Place(flash, {0, -20}, {360, 220});
+    flash.SetRaycastTarget(false);
+    flash.GetNode().SetActive(false);
+    board.cardFx = flash;
+    constexpr std::array<Vec2, BoardManager::kSeats> kRevealAt = {{{60, -200}, {520, 40}, {60, 250}, {-520, 40}}};
+    for (int seat = 0; seat < BoardManager::kSeats; ++seat) {
+        Node& at = table.CreateChild("Reveal" + std::to_string(seat));
+        prefab::Place(at, kRevealAt[seat], {10, 10});
+        board.showPlayerCardList.emplace_back(at);
+    }
+    board.winLoseColor = {Color::White(), Color::Rgba8(235, 235, 235)};
+    Node& coins = canvas.CreateChild("Coins");
+    prefab::Stretch(coins);
+    ui::Image& coin = prefab::Image(coins, "Coin", look::kGold);
+    prefab::Place(coin, {0, 0}, {40, 40});
+    coin.SetCornerRadius(20);
+    coin.SetRaycastTarget(false);
+    coin.GetNode().SetActive(false);
+    board.coin = coin.GetNode();
+}
+
 void BuildTexts(Node& canvas, BoardManager& board) {
     ui::Text& title = prefab::Text(canvas, "Title", "", 40, look::kCream);
     prefab::Place(title, {0, 505}, {1200, 60});
@@ -213,6 +257,7 @@ void BuildBoardScene(engine::SceneBuilder& scene) {
     board.fontList = {"DejaVuSans", "DejaVuSans-Bold"};
     board.tablePassword = casino::build::kBoardTablePassword;
     BuildSeats(canvas, board);
+    BuildTable(canvas, board);
     BuildBacks(canvas, board);
     BuildHand(canvas, board);
     BuildTexts(canvas, board);
