@@ -131,13 +131,11 @@ engine::Routine BoardManager::_divideCards(int viewSeat) {
 engine::Routine BoardManager::_flipCards(std::vector<int> ids) {
     handIds.clear();
     std::vector<engine::Vec2> home(myCardList.size());
+    DeselectHand();
     for (std::size_t i = 0; i < myCardList.size(); ++i) {
         engine::Node* view = myCardList[i].Get();
         if (!view) {
             continue;
-        }
-        if (CardControl* card = ControlOf(i)) {
-            card->Deselect();
         }
         engine::RectTransform& rect = view->Rect();
         home[i] = {rect.AnchoredPosition().x, CardControl::kRestY};

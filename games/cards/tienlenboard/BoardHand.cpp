@@ -33,6 +33,14 @@ CardControl* BoardManager::ControlOf(std::size_t index) const {
     return view ? view->GetComponent<CardControl>() : nullptr;
 }
 
+void BoardManager::DeselectHand() {
+    for (std::size_t i = 0; i < myCardList.size(); ++i) {
+        if (CardControl* card = ControlOf(i)) {
+            card->Deselect();
+        }
+    }
+}
+
 void BoardManager::setMyCard(const std::vector<int>& ids) {
     handIds = ids;
     for (std::size_t i = 0; i < myCardList.size(); ++i) {
@@ -144,13 +152,11 @@ void BoardManager::OnSetCards(core::IncomingMessage& message) {
 // The cards gather at the first slot, take their new faces and order, and are dealt out again from the right.
 engine::Routine BoardManager::_resort(std::vector<int> ids) {
     handIds = ids;
+    DeselectHand();
     for (std::size_t i = 0; i < myCardList.size(); ++i) {
         engine::Node* view = myCardList[i].Get();
         if (!view) {
             continue;
-        }
-        if (CardControl* card = ControlOf(i)) {
-            card->Deselect();
         }
         tween::DOAnchorPos(*view, {SlotX(0), CardControl::kRestY}, 0.1f);
     }

@@ -173,6 +173,8 @@ private:
     static std::vector<int> ReadSortedHand(core::IncomingMessage& message);
 
     CardControl* ControlOf(std::size_t index) const;
+    // Every view of the hand lowered and unchosen.
+    void DeselectHand();
     void ShrinkPlayed(const std::vector<int>& cards);
     engine::Routine _resort(std::vector<int> ids);
     engine::Routine _divideCards(int viewSeat);

@@ -7,7 +7,6 @@
 #include "games/cards/CardTableFrames.h"
 #include "games/cards/tienlen/TienLenFrames.h"
 #include "games/cards/tienlenboard/BoardTexts.h"
-#include "games/cards/tienlenboard/CardControl.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -61,11 +60,7 @@ void BoardManager::OnStartMatch(core::IncomingMessage& message) {
         }
     }
     ClearTableCards(true);
-    for (std::size_t i = 0; i < myCardList.size(); ++i) {
-        if (CardControl* card = ControlOf(i)) {
-            card->Deselect();
-        }
-    }
+    DeselectHand();
     for (std::string& prefix : resultPrefix) {
         prefix.clear();
     }
