@@ -37,6 +37,10 @@ void TableChatHandover::OnTableChat() {
         return;
     }
     std::optional<chat::BroadcastLine> line = chat::ReadBroadcast(*message);
+    if (line && showLine) {
+        showLine(line->sender, line->text, line->emoji);
+        return;
+    }
     PlayerInCardGameEle* seat = line && seatOf ? seatOf(line->sender) : nullptr;
     if (!seat) {
         return;

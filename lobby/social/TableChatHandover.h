@@ -24,6 +24,9 @@ class TableChatHandover : public engine::Component {
 public:
     // The seat whose player has this nick name, or null.
     std::function<PlayerInCardGameEle*(const std::string& nickName)> seatOf;
+    // For a table whose seats are no common seat widgets: each line as it came (sender, text, emoji name),
+    // in place of seatOf.
+    std::function<void(const std::string& sender, const std::string& text, const std::string& emoji)> showLine;
 
     // Subscribes the chat handler and listens for the chat popup's opening and closing.
     void Begin();
