@@ -14,6 +14,10 @@ namespace engine {
 class Node;
 }
 
+namespace lobby {
+class TableChatHandover;
+}
+
 namespace ui {
 class Button;
 class Image;
@@ -145,6 +149,8 @@ public:
 
 protected:
     bool ClaimInstance() override;
+    void OnCreated() override;
+    void OnLeaving() override;
     CardTableSeats& Seats() override;
     void registerHandler() override;
     void getTableDataEx() override;
@@ -198,6 +204,7 @@ private:
     engine::Routine CrShowChatPanel(engine::Ref<engine::Node> panel);
 
     std::unique_ptr<CardTableSeats> seats_;
+    engine::Ref<lobby::TableChatHandover> chat_;
     engine::RoutineHandle hidePlayerAtt_;
     engine::RoutineHandle hideNotice_;
     engine::RoutineHandle resort_;

@@ -2,6 +2,7 @@
 
 #include "casino/BuildSettings.h"
 #include "core/net/IncomingMessage.h"
+#include "shell/overlay/LoadingControl.h"
 
 #include <gmock/gmock.h>
 
@@ -175,6 +176,43 @@ TEST_F(BoardSessionTests, SelectCardsAndEnterStateChangeNothing) {
     Push("ENTER_STATE", [](Frame& f) { f.Byte(42); });
     EXPECT_EQ(board.PlayerCount(), 4);
     EXPECT_FALSE(board.matchRunning);
+}
+
+} // namespace
+
+namespace {
+
+using namespace boardtest;
+
+class BoardChatTests : public BoardFixture {};
+
+// The board takes its seat chat from the session's table chat, as the common seats do.
+TEST_F(BoardChatTests, TableChatShowsAsABubbleOrAnEmojiOnTheSendersSeat) {
+    Enter(FourPlayers(0));
+    shell::LoadingControl::instance->emojiChatSprArr = {"ico_emo_0", "ico_emo_1"};
+    const auto chat = [](const std::string& sender, const std::string& text, const std::string& emoji) {
+        Frame frame(1);
+        frame.Ascii(sender).Unicode(text).Ascii(emoji).Byte(4);
+        core::SessionState::TableChat.Raise(core::IncomingMessage(frame.Bytes()));
+    };
+    chat("chi", "Xin chào", "-1");
+    EXPECT_TRUE(driver.IsActive(Seat(2, "Chat")));
+    EXPECT_EQ(driver.Text(Seat(2, "Chat/Text")), "Xin chào");
+    driver.Advance(2);
+    chat("chi", "Đánh đi", "-1"); // a shown bubble only changes its text
+    EXPECT_EQ(driver.Text(Seat(2, "Chat/Text")), "Đánh đi");
+    driver.Advance(1.2);
+    EXPECT_FALSE(driver.IsActive(Seat(2, "Chat")));
+
+    chat("binh", "", "1");
+    EXPECT_TRUE(driver.IsActive(Seat(1, "Emoji")));
+    EXPECT_EQ(driver.Sprite(Seat(1, "Emoji")), "ico_emo_1");
+    driver.Advance(4.2);
+    EXPECT_FALSE(driver.IsActive(Seat(1, "Emoji")));
+    chat("dung", "", "12"); // no such emoji
+    chat("stranger", "hi", "-1");
+    EXPECT_FALSE(driver.IsActive(Seat(3, "Emoji")));
+    EXPECT_FALSE(driver.IsActive(Seat(3, "Chat")));
 }
 
 } // namespace
