@@ -3,6 +3,7 @@
 #include "app/StartScene.h"
 #include "games/GamePopupTemplates.h"
 #include "games/cards/tienlen/TienLenScene.h"
+#include "games/cards/tienlenboard/BoardScene.h"
 #include "games/dice/xocdia/XocDiaScene.h"
 #include "lobby/account/AccountPopups.h"
 #include "lobby/lobby/LobbyScene.h"
@@ -34,6 +35,7 @@ void RegisterScenesAndPrefabs() {
     shop::RegisterPopups();
     lobby::RegisterLobbyScene();
     cards::tienlen::RegisterTienLenScene();
+    cards::tienlenboard::RegisterBoardScene();
     games::dice::xocdia::RegisterXocDiaScene();
     lobby::RegisterAccountPopups();
     lobby::RegisterChatPopup();

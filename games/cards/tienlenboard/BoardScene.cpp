@@ -28,7 +28,7 @@ using engine::Node;
 using engine::Vec2;
 
 // View seat 0 is the own seat at the bottom left; then right, top and left round the table.
-constexpr std::array<Vec2, BoardManager::kSeats> kSeatAt = {{{-700, -330}, {760, 40}, {0, 330}, {-760, 40}}};
+constexpr std::array<Vec2, BoardManager::kSeats> kSeatAt = {{{-830, -300}, {760, 40}, {0, 330}, {-760, 40}}};
 constexpr std::array<Vec2, BoardManager::kSeats> kBackAt = {{{0, 0}, {600, 40}, {180, 330}, {-600, 40}}};
 constexpr Color kCardBack = Color::Rgba8(150, 34, 44);
 constexpr Color kBadge = Color::Rgba8(20, 24, 40, 230);
@@ -113,7 +113,7 @@ void BuildBacks(Node& canvas, BoardManager& board) {
 // The own hand: thirteen views in one parent at the bottom, each with its touch control and highlight.
 void BuildHand(Node& canvas, BoardManager& board) {
     Node& hand = canvas.CreateChild("MyCards");
-    prefab::Place(hand, {-90, -380}, {1430, BoardManager::kCardSize.y});
+    prefab::Place(hand, {60, -380}, {1430, BoardManager::kCardSize.y});
     for (int i = 0; i < 13; ++i) {
         ui::Image& face = prefab::Image(hand, "Card" + std::to_string(i), board.back);
         face.GetNode().Rect().SetAnchors({0, 1}, {0, 1}).SetPivot({0.5f, 0.5f}).SetSizeDelta(BoardManager::kCardSize);
