@@ -216,3 +216,45 @@ TEST_F(BoardChatTests, TableChatShowsAsABubbleOrAnEmojiOnTheSendersSeat) {
 }
 
 } // namespace
+
+namespace {
+
+class BoardProfileTests : public BoardFixture {};
+
+TEST_F(BoardProfileTests, ATakenSeatAsksForThePlayersProfileAndTheOwnSeatAsksNothing) {
+    auto& board = Enter(FourPlayers(0));
+    board.showPlayerInfo(0);
+    board.showPlayerInfo(7);
+    ASSERT_TRUE(Sync());
+    EXPECT_TRUE(Sent("PLAYER_PROFILE").empty());
+    server.Expect(Code("PLAYER_PROFILE")).Reply();
+    driver.Click(Seat(2, "Avatar"));
+    ASSERT_TRUE(Until([&] { return Sent("PLAYER_PROFILE").size() == 1; }));
+    FrameReader profile = Sent("PLAYER_PROFILE")[0];
+    EXPECT_EQ(profile.Long(), 1002);
+    EXPECT_EQ(profile.Byte(), 15);
+    EXPECT_EQ(profile.Ascii(), "");
+    EXPECT_EQ(profile.Remaining(), 0u);
+    // A short reply shows nothing and the table goes on.
+    ASSERT_TRUE(Sync());
+    PushTurn(1, 10);
+    EXPECT_TRUE(board.turnTimerRunning);
+}
+
+TEST_F(BoardProfileTests, TheInvitePanelReadsThePlayerListPastAndSlidesAwayWhenClosed) {
+    auto& board = Enter(FourPlayers(0));
+    server.Expect(Code("LIST_ZONE_PLAYER")).Reply([](Frame& f) {
+        f.Byte(1).Long(7).Ascii("em").Byte(1).Long(5000).Short(2).Byte(0).Byte(1).Ascii("fake2");
+    });
+    board.openInvitePanel(true);
+    ASSERT_TRUE(Until([&] { return Sent("LIST_ZONE_PLAYER").size() == 1; }));
+    ASSERT_TRUE(Sync());
+    driver.Get(Path("InvitePanel")).SetActive(true);
+    driver.Get(Path("InvitePanel")).Rect().SetAnchoredPosition({0, 0});
+    board.openInvitePanel(false);
+    driver.Advance(0.4);
+    EXPECT_FALSE(driver.IsActive(Path("InvitePanel")));
+    EXPECT_FLOAT_EQ(driver.Get(Path("InvitePanel")).Rect().AnchoredPosition().y, -960);
+}
+
+} // namespace
