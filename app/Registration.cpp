@@ -2,6 +2,7 @@
 
 #include "app/StartScene.h"
 #include "games/GamePopupTemplates.h"
+#include "games/cards/phom/PhomScene.h"
 #include "games/cards/tienlen/TienLenScene.h"
 #include "games/cards/tienlenboard/BoardScene.h"
 #include "games/dice/xocdia/XocDiaScene.h"
@@ -36,6 +37,7 @@ void RegisterScenesAndPrefabs() {
     lobby::RegisterLobbyScene();
     cards::tienlen::RegisterTienLenScene();
     cards::tienlenboard::RegisterBoardScene();
+    cards::phom::RegisterPhomScene();
     games::dice::xocdia::RegisterXocDiaScene();
     lobby::RegisterAccountPopups();
     lobby::RegisterChatPopup();

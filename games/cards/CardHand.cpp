@@ -1,14 +1,23 @@
 #include "games/cards/CardHand.h"
 
+#include "games/cards/CardNodes.h"
 #include "games/cards/CardSprites.h"
 #include "games/cards/HandCardCtrl.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
 #include "platform/tween/RectTransformTweens.h"
+#include "platform/ui/Image.h"
+
+#include <string>
 
 #include <utility>
 
 namespace cards {
+namespace {
+
+constexpr engine::Color kBorderColor = engine::Color::Rgba8(255, 214, 90, 110);
+
+} // namespace
 
 bool CardHand::IsSelected(const engine::Node& card) {
     const float y = card.Rect().AnchoredPosition().y;
@@ -31,6 +40,34 @@ void CardHand::removeCardPrepare() {
         return;
     }
     preparedCards.erase(preparedCards.begin() + 1);
+}
+
+std::vector<int> CardHand::ChosenIds() const {
+    std::vector<int> chosen;
+    for (std::size_t i = 0; i < handViews.size() && i < handNumbers.size(); ++i) {
+        if (const engine::Node* card = handViews[i].Rtf(); card && IsSelected(*card)) {
+            chosen.push_back(handNumbers[i] - 1);
+        }
+    }
+    return chosen;
+}
+
+engine::Node& CardHand::AddHandCard(const engine::Node& model, engine::Node& parent, int id, std::size_t index) {
+    engine::Node& card = MakeCardLike(model, parent, std::to_string(id + 1));
+    engine::Node& border = card.CreateChild("Border");
+    border.Rect().Stretch();
+    auto& glow = border.AddComponent<ui::Image>();
+    glow.SetColor(kBorderColor);
+    glow.SetRaycastTarget(false);
+    HandCardCtrl& ctrl = MakeCardCtrl(card);
+    ctrl.hand = engine::Ref<CardHand>(*this);
+    ctrl.border = border;
+    ctrl.cardId = id;
+    border.SetActive(false);
+    const std::size_t at = index < handNumbers.size() ? index : handNumbers.size();
+    handViews.insert(handViews.begin() + static_cast<std::ptrdiff_t>(at), {card, card.Get<ui::Image>(), border});
+    handNumbers.insert(handNumbers.begin() + static_cast<std::ptrdiff_t>(at), id + 1);
+    return card;
 }
 
 std::optional<std::size_t> CardHand::IndexOfNumber(int number) const {

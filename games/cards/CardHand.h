@@ -13,6 +13,8 @@
 
 namespace cards {
 
+class HandCardCtrl;
+
 // The own hand of a card table, as the Tiến Lên and Phỏm tables share it: the cards in display order, a card
 // raised to choose it, a card dragged onto another to swap the two, and the rule that holds back the server's
 // changes of the hand while the player is still rearranging it. Each card carries a HandCardCtrl that turns
@@ -52,6 +54,13 @@ public:
     void RunWhenHandSettled(std::function<void()> action);
     void ClearPendingHandAction() { pendingHandAction.clear(); }
 
+    // The ids of the chosen cards, in hand order.
+    std::vector<int> ChosenIds() const;
+    // A new card of id `id` under `parent`, looking as `model` (the scene's card template) and named with its card
+    // number, with its highlight as first child and the table's touches (MakeCardCtrl); it enters the hand lists at
+    // `index`, at the end when the index lies beyond them.
+    engine::Node& AddHandCard(const engine::Node& model, engine::Node& parent, int id, std::size_t index);
+
     // The index in the hand of the first card of number `number`.
     std::optional<std::size_t> IndexOfNumber(int number) const;
     // Takes the card at `index` out of the hand lists; its object stays.
@@ -60,6 +69,8 @@ public:
     void DestroyHand();
 
 protected:
+    // The touches of a new hand card, added to it.
+    virtual HandCardCtrl& MakeCardCtrl(engine::Node& card) = 0;
     // The table's widgets the hand uses: the blocker over the table while two cards swap.
     virtual engine::Node* Blocker() { return nullptr; }
     // A card was recorded into an empty press (`preparedCards` was empty).

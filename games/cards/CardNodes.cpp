@@ -2,7 +2,11 @@
 
 #include "games/cards/CardSprites.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Ref.h"
+#include "platform/tween/RectTransformTweens.h"
 #include "platform/ui/Image.h"
+
+#include <utility>
 
 namespace cards {
 
@@ -33,6 +37,36 @@ void SetCardFace(ui::Image& image, int id) {
 void MoveKeepingPlace(engine::Node& node, engine::Node& parent) {
     node.SetParent(&parent, true);
     node.SetAsLastSibling();
+}
+
+void AdoptFrame(engine::Node& node, const engine::Node& model) {
+    const engine::Vec3 at = node.Rect().WorldPosition();
+    node.Rect().SetAnchors(model.Rect().AnchorMin(), model.Rect().AnchorMax()).SetPivot(model.Rect().Pivot());
+    node.Rect().SetWorldPosition(at);
+}
+
+void TurnFaceUp(engine::Node& card, int id, float first, float second, std::function<void()> atHalf,
+                std::function<void()> atEnd) {
+    engine::Ref<engine::Node> ref(card);
+    tween::DORotateY(card, 90, first)
+        .SetEase(tween::Ease::Linear)
+        .OnComplete([ref, id, second, atHalf = std::move(atHalf), atEnd = std::move(atEnd)] {
+            engine::Node* live = ref.Get();
+            if (!live) {
+                return;
+            }
+            if (ui::Image* image = live->GetComponent<ui::Image>()) {
+                SetCardFace(*image, id);
+            }
+            if (atHalf) {
+                atHalf();
+            }
+            tween::DORotateY(*live, 0, second).SetEase(tween::Ease::Linear).OnComplete([atEnd] {
+                if (atEnd) {
+                    atEnd();
+                }
+            });
+        });
 }
 
 } // namespace cards

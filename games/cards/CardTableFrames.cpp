@@ -162,4 +162,27 @@ std::vector<int> CardIdsOnly(const std::vector<int>& items, const char* where) {
     return cards;
 }
 
+std::vector<BoardEntry> ReadBoard(core::IncomingMessage& message) {
+    std::vector<BoardEntry> board(static_cast<std::size_t>(ReadCount(message)));
+    for (BoardEntry& entry : board) {
+        entry.svSlot = message.ReadByte();
+        entry.zones.resize(static_cast<std::size_t>(ReadCount(message)));
+        for (BoardZone& zone : entry.zones) {
+            zone.kind = message.ReadByte();
+            zone.count = message.ReadByte();
+            if (zone.count < 0) {
+                zone.cards = message.ReadByteList();
+            }
+        }
+    }
+    return board;
+}
+
+ShownCards ReadShownCards(core::IncomingMessage& message) {
+    ShownCards shown;
+    shown.svSlot = message.ReadByte();
+    shown.cards = message.ReadByteList();
+    return shown;
+}
+
 } // namespace cards::frames

@@ -103,6 +103,26 @@ struct GameOver {
 };
 GameOver ReadGameOver(core::IncomingMessage& message);
 
+// The board section of the table data and of START_MATCH: [entries] entries x ([seat] [zones] zones x ([kind]
+// [count], then [cards: byte list] when the count is negative)). What a seat and a zone mean is the game's.
+struct BoardZone {
+    std::int32_t kind = 0;
+    std::int32_t count = 0; // a face-down count when not negative
+    std::vector<int> cards; // only with a negative count
+};
+struct BoardEntry {
+    std::int32_t svSlot = 0;
+    std::vector<BoardZone> zones;
+};
+std::vector<BoardEntry> ReadBoard(core::IncomingMessage& message);
+
+// SHOW_PLAYER_CARD: [seat] [cards: byte list].
+struct ShownCards {
+    std::int32_t svSlot = 0;
+    std::vector<int> cards;
+};
+ShownCards ReadShownCards(core::IncomingMessage& message);
+
 // The LIST_BET_AMT reply, [count] count x [amount: int32], read up to position `index`: the amount there, or
 // none when the list is shorter.
 std::optional<std::int32_t> ReadBetAmountAt(core::IncomingMessage& message, std::int32_t index);

@@ -39,4 +39,16 @@ public:
     virtual lobby::PlayerInCardGameEle* Widget(int /*viewSeat*/) { return nullptr; }
 };
 
+// Seats without their widgets show nothing (a table before its scene has set them).
+class NoSeats final : public CardTableSeats {
+public:
+    void Fill(int, const TablePlayerRecord&) override {}
+    void Empty(int) override {}
+    ui::Image* TurnRing(int) override { return nullptr; }
+    ui::Text* BalanceText(int) override { return nullptr; }
+    engine::Node* OwnerMark(int) override { return nullptr; }
+    ui::Text* PointLabel(int) override { return nullptr; }
+    ui::Text* EarnLabel(int) override { return nullptr; }
+};
+
 } // namespace cards

@@ -6,6 +6,7 @@
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
 #include "lobby/lobby/TableBalanceHooks.h"
+#include "lobby/social/PlayerInCardGameEle.h"
 #include "lobby/social/TableChatHandover.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -144,18 +145,30 @@ void CardTableSession::FollowTableChat() {
         return;
     }
     auto& chat = GetNode().AddComponent<lobby::TableChatHandover>();
-    chat.seatOf = [this](const std::string& nickName) -> lobby::PlayerInCardGameEle* {
-        if (players) {
-            for (const auto& [seat, record] : *players) {
-                if (record.NickName() == nickName) {
-                    return Seats().Widget(seat);
-                }
-            }
-        }
-        return nullptr;
+    chat.onLine = [this](const std::string& nickName, const std::string& text, std::optional<int> emoji) {
+        OnTableChatLine(nickName, text, emoji);
     };
     chat.Begin();
     tableChat_ = chat;
+}
+
+void CardTableSession::OnTableChatLine(const std::string& nickName, const std::string& text, std::optional<int> emoji) {
+    if (!players) {
+        return;
+    }
+    for (const auto& [seat, record] : *players) {
+        if (record.NickName() != nickName) {
+            continue;
+        }
+        if (lobby::PlayerInCardGameEle* widget = Seats().Widget(seat)) {
+            if (!text.empty()) {
+                widget->TurnOnChat(text);
+            } else if (emoji) {
+                widget->TurnOnEmoji(*emoji);
+            }
+        }
+        return;
+    }
 }
 
 void CardTableSession::Subscribe(std::string_view command, core::MessageHandler handler) {
@@ -638,6 +651,35 @@ void CardTableSession::showPlayerInfo(int viewSeat) {
     }
     if (auto popups = shell::PopupManager::Instance()) {
         popups->ShowPopup(shell::PopupType::AnotherPlayerInfo, {std::any(record->PlayerId())});
+    }
+}
+
+void CardTableSession::RememberPointLabelHomes() {
+    pointLabelHome.assign(static_cast<std::size_t>(config_.seatCount), {});
+    for (int seat = 0; seat < config_.seatCount; ++seat) {
+        if (ui::Text* label = Seats().PointLabel(seat)) {
+            pointLabelHome[static_cast<std::size_t>(seat)] = label->Rect().LocalPosition();
+        }
+    }
+}
+
+void CardTableSession::ClearResultLabels(std::vector<std::string>& resultTexts) {
+    for (int seat = 0; seat < static_cast<int>(resultTexts.size()) && seat < config_.seatCount; ++seat) {
+        std::string& text = resultTexts[static_cast<std::size_t>(seat)];
+        if (text.empty()) {
+            continue;
+        }
+        if (ui::Text* point = Seats().PointLabel(seat)) {
+            point->GetNode().SetActive(false);
+            point->Rect().SetLocalScale({1, 1, 1});
+            if (static_cast<std::size_t>(seat) < pointLabelHome.size()) {
+                point->Rect().SetLocalPosition(pointLabelHome[static_cast<std::size_t>(seat)]);
+            }
+        }
+        if (ui::Text* earn = Seats().EarnLabel(seat)) {
+            earn->GetNode().SetActive(false);
+        }
+        text.clear();
     }
 }
 

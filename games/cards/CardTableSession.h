@@ -7,6 +7,7 @@
 #include "games/cards/GameStateDef.h"
 #include "games/cards/TablePlayerRecord.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
@@ -119,6 +120,8 @@ public:
     std::map<std::int32_t, engine::Ref<ui::Button>> buttonsByPosition;
 
     std::vector<std::string> handlerNames;
+    // The home local position of each seat's point label, where a result label goes back between matches.
+    std::vector<engine::Vec3> pointLabelHome;
 
     // The toasts of the back button while a match runs.
     static constexpr const char* kRegisteredText = "Bạn đã đăng ký rời bàn.";
@@ -163,6 +166,9 @@ protected:
     // What the table stops as the scene change to the table list begins, after the session's part (chat, tweens,
     // coins, pushes).
     virtual void OnLeaving() {}
+    // A line of the table chat (text, or an emoji by its index in the chat's emoji list) from the player of
+    // this nick name; the session shows it on that player's seat widget.
+    virtual void OnTableChatLine(const std::string& nickName, const std::string& text, std::optional<int> emoji);
     // The view seat a player of the table data or a seat change takes (owner: the record's owner flag).
     virtual int SeatFor(int svSlot, bool /*owner*/) const { return RotateSlot(svSlot); }
     // A kick keeps its text for the table list, which shows it in a notice.
@@ -194,6 +200,12 @@ protected:
     // Whether a view seat lies inside the table.
     bool IsSeat(int viewSeat) const { return viewSeat >= 0 && viewSeat < config_.seatCount; }
     const GameStateDef* StateOf(std::int32_t id) const;
+
+    // Notes where each seat's point label stands (pointLabelHome); once, when the table is made.
+    void RememberPointLabelHomes();
+    // Puts the result labels of every seat with a result text back (hidden, at home, scale 1) and empties its
+    // text; `resultTexts` is indexed by view seat.
+    void ClearResultLabels(std::vector<std::string>& resultTexts);
 
     // The pre-match countdown: "CHUẨN BỊ", timeOut - 2 down to 1, "BẮT ĐẦU", each shown 0.5 s and hidden 0.5 s.
     virtual engine::Routine CrStartCountdown(int timeOut);

@@ -37,8 +37,11 @@ void TableChatHandover::OnTableChat() {
         return;
     }
     std::optional<chat::BroadcastLine> line = chat::ReadBroadcast(*message);
-    if (line && showLine) {
-        showLine(line->sender, line->text, line->emoji);
+    if (line && onLine) {
+        std::optional<int> emoji = line->text.empty() ? chat::ParseEmojiIndex(line->emoji) : std::nullopt;
+        if (!line->text.empty() || emoji) {
+            onLine(line->sender, line->text, emoji);
+        }
         return;
     }
     PlayerInCardGameEle* seat = line && seatOf ? seatOf(line->sender) : nullptr;

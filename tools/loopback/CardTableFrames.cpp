@@ -98,6 +98,15 @@ void WriteMove(Frame& frame, const std::vector<int>& cards, int seat) {
     frame.ByteList(cards).Byte(seat).Byte(0).Byte(0).Byte(0).Byte(0);
 }
 
+void WritePhomMove(Frame& frame, const std::vector<int>& cards, int fromSeat, int fromZone, int toSeat, int toZone,
+                   int handIndex) {
+    frame.ByteList(cards).Byte(fromSeat).Byte(fromZone).Byte(toSeat).Byte(toZone).Byte(handIndex);
+}
+
+void WriteSetCards(Frame& frame, const std::vector<int>& cards) {
+    frame.Byte(0).Byte(0).Byte(-1).ByteList(cards);
+}
+
 void WriteShownCards(Frame& frame, int seat, const std::vector<int>& cards) {
     frame.Byte(seat).ByteList(cards);
 }
@@ -117,6 +126,12 @@ void WriteRuleLines(Frame& frame, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         frame.Unicode(line);
     }
+}
+
+std::vector<GameState> PhomStates() {
+    return {
+        {2, "eat", 2, {}}, {3, "take", 2, {}}, {4, "remove", 1, {}}, {5, "drop", 2, {}}, {6, "wait", 2, {}},
+    };
 }
 
 std::vector<GameState> TienLenStates() {

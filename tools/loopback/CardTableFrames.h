@@ -111,6 +111,16 @@ void WriteBetAmounts(Frame& frame, const std::vector<int32_t>& amounts);
 // The BAIDEP.THELE reply: [count: int32] count x [line: unicode].
 void WriteRuleLines(Frame& frame, const std::vector<std::string>& lines);
 
+// The Phỏm MOVE: [cards: byte list] [from seat; -1 the deck] [from zone] [to seat] [to zone] [hand index]; zones
+// 1 the hand, 2 the meld row, 4 the discard row.
+void WritePhomMove(Frame& frame, const std::vector<int>& cards, int fromSeat, int fromZone, int toSeat, int toZone,
+                   int handIndex = 0);
+// The Phỏm SET_CARDS with the own hand: two bytes the client does not read, a negative count, the cards.
+void WriteSetCards(Frame& frame, const std::vector<int>& cards);
+
+// The Phỏm table's states: ids 2 "eat", 3 "take", 4 "remove" (one card, mode 1), 5 "drop", 6 "wait".
+std::vector<GameState> PhomStates();
+
 // The Tiến Lên table's states: "waitStart" and "viewTable" are the client's; the server names the turn.
 std::vector<GameState> TienLenStates();
 

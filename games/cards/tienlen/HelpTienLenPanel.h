@@ -1,28 +1,10 @@
 #pragma once
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-
-namespace tween {
-class TweenAnimation;
-}
+#include "games/cards/TableRulesPanel.h"
 
 namespace cards::tienlen {
 
-// The rules panel of the Tiến Lên table. While it is open the overlay's floating mini-game button is hidden,
-// and it comes back only once the panel's closing animation has run.
-class HelpTienLenPanel : public engine::Component {
-public:
-    // The panel's opening animation.
-    engine::Ref<tween::TweenAnimation> boardAnim;
-
-    void Open();
-    void Close();
-
-    static constexpr const char* kCloseCall = "FinishClose";
-
-private:
-    static void ShowMiniGameButton(bool shown);
-};
+// The rules panel of the Tiến Lên table.
+using HelpTienLenPanel = cards::TableRulesPanel;
 
 } // namespace cards::tienlen

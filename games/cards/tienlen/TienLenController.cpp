@@ -32,18 +32,6 @@ CardTableConfig TienLenConfig() {
     return config;
 }
 
-// Seats without their widgets show nothing.
-class NoSeats final : public CardTableSeats {
-public:
-    void Fill(int, const TablePlayerRecord&) override {}
-    void Empty(int) override {}
-    ui::Image* TurnRing(int) override { return nullptr; }
-    ui::Text* BalanceText(int) override { return nullptr; }
-    engine::Node* OwnerMark(int) override { return nullptr; }
-    ui::Text* PointLabel(int) override { return nullptr; }
-    ui::Text* EarnLabel(int) override { return nullptr; }
-};
-
 void PlayEffect(shell::EffectSoundType type) {
     if (engine::Ref<shell::SoundNewManager> sound = shell::SoundNewManager::Instance()) {
         sound->PlayEffectSoundSE(type);
@@ -79,8 +67,7 @@ NoSeats noSeats;
 
 } // namespace
 
-TienLenController::TienLenController()
-    : CardTableSession(TienLenConfig()), resultMoneyText(kSeats), pointLabelHome(kSeats) {}
+TienLenController::TienLenController() : CardTableSession(TienLenConfig()), resultMoneyText(kSeats) {}
 
 bool TienLenController::ClaimInstance() {
     if (instance && instance.Get() != this) {
@@ -92,11 +79,7 @@ bool TienLenController::ClaimInstance() {
 
 void TienLenController::OnCreated() {
     ui = GetNode().GetComponent<TienLenUIControl>();
-    for (int seat = 0; seat < kSeats; ++seat) {
-        if (ui::Text* label = Seats().PointLabel(seat)) {
-            pointLabelHome[seat] = label->Rect().LocalPosition();
-        }
-    }
+    RememberPointLabelHomes();
     ListenToHand();
 }
 
@@ -258,18 +241,7 @@ void TienLenController::OnStartMatch(core::IncomingMessage& message) {
 }
 
 void TienLenController::ClearResults() {
-    for (int seat = 0; seat < kSeats; ++seat) {
-        if (resultMoneyText[seat].empty()) {
-            continue;
-        }
-        if (ui::Text* point = Seats().PointLabel(seat)) {
-            point->GetNode().SetActive(false);
-            point->Rect().SetLocalScale({1, 1, 1});
-            point->Rect().SetLocalPosition(pointLabelHome[seat]);
-        }
-        SetShown(Seats().EarnLabel(seat), false);
-        resultMoneyText[seat].clear();
-    }
+    ClearResultLabels(resultMoneyText);
 }
 
 void TienLenController::OnMove(core::IncomingMessage& message) {

@@ -47,8 +47,6 @@ public:
     bool whiteWin = false;
     // The money result of each seat ("+0", "-1,500"); not empty while that seat's result is on show.
     std::vector<std::string> resultMoneyText;
-    // The home local position of each seat's point label.
-    std::vector<engine::Vec3> pointLabelHome;
 
     // The card views of the scene (a component on this object that implements the interface), or none.
     TienLenCardView& CardView() const;

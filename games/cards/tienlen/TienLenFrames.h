@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/cards/CardTableFrames.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -11,18 +13,12 @@ class IncomingMessage;
 // has them; the controller drops what is no card id.
 namespace cards::tienlen::frames {
 
-// The board section of the table data and of START_MATCH: [entries] entries x ([seat; -1 the table] [zones]
-// zones x ([kind] [count], then [cards: byte list] when the count is negative)).
-struct BoardZone {
-    std::int32_t kind = 0;
-    std::int32_t count = 0; // a face-down count when not negative
-    std::vector<int> cards; // only with a negative count
-};
-struct BoardEntry {
-    std::int32_t svSlot = 0;
-    std::vector<BoardZone> zones;
-};
-std::vector<BoardEntry> ReadBoard(core::IncomingMessage& message);
+// The board and the shown hands are laid out as on every card table.
+using cards::frames::BoardEntry;
+using cards::frames::BoardZone;
+using cards::frames::ReadBoard;
+using cards::frames::ReadShownCards;
+using cards::frames::ShownCards;
 
 // MOVE: [cards: byte list] [from seat] and four bytes this table does not use.
 struct Move {
@@ -30,12 +26,5 @@ struct Move {
     std::int32_t svSlot = 0;
 };
 Move ReadMove(core::IncomingMessage& message);
-
-// SHOW_PLAYER_CARD: [seat] [cards: byte list].
-struct ShownCards {
-    std::int32_t svSlot = 0;
-    std::vector<int> cards;
-};
-ShownCards ReadShownCards(core::IncomingMessage& message);
 
 } // namespace cards::tienlen::frames

@@ -22,7 +22,6 @@ constexpr float kRevealSeconds = 0.25f;
 constexpr float kLandScaleSeconds = 0.05f;
 constexpr float kLandScale = 0.75f;
 constexpr float kCloseUpSeconds = 0.25f;
-constexpr engine::Color kBorderColor = engine::Color::Rgba8(255, 214, 90, 110);
 
 engine::Vec2 RestAt(std::size_t index) {
     return {CardHand::kCardStep * static_cast<float>(index), 0};
@@ -69,21 +68,13 @@ void TienLenHand::ShowDeck(bool shown) {
 // A card of the hand as the template shows it (its back), named with its card number, with its highlight as
 // first child and its touches.
 engine::Node& TienLenHand::NewHandCard(engine::Node& parent, int id) {
-    engine::Node& card = MakeCardLike(*CardTemplate(), parent, std::to_string(id + 1));
-    engine::Node& border = card.CreateChild("Border");
-    border.Rect().Stretch();
-    auto& glow = border.AddComponent<ui::Image>();
-    glow.SetColor(kBorderColor);
-    glow.SetRaycastTarget(false);
-    auto& ctrl = card.AddComponent<TLMNCardCtrl>();
-    ctrl.hand = engine::Ref<CardHand>(*this);
-    ctrl.border = border;
-    ctrl.cardId = id;
-    border.SetActive(false);
-    handViews.push_back({card, card.Get<ui::Image>(), border});
-    handNumbers.push_back(id + 1);
+    engine::Node& card = AddHandCard(*CardTemplate(), parent, id, handNumbers.size());
     Table().Track(card);
     return card;
+}
+
+HandCardCtrl& TienLenHand::MakeCardCtrl(engine::Node& card) {
+    return card.AddComponent<TLMNCardCtrl>();
 }
 
 void TienLenHand::ClearForNewMatch() {
@@ -315,13 +306,7 @@ void TienLenHand::RevealRemaining(const std::vector<int>& ids) {
 }
 
 std::vector<int> TienLenHand::ChosenCards() const {
-    std::vector<int> chosen;
-    for (std::size_t i = 0; i < handViews.size() && i < handNumbers.size(); ++i) {
-        if (const engine::Node* card = handViews[i].Rtf(); card && IsSelected(*card)) {
-            chosen.push_back(handNumbers[i] - 1);
-        }
-    }
-    return chosen;
+    return ChosenIds();
 }
 
 void TienLenHand::LowerChosenCards() {

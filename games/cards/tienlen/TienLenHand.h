@@ -53,6 +53,7 @@ public:
 
 protected:
     engine::Node* Blocker() override;
+    HandCardCtrl& MakeCardCtrl(engine::Node& card) override;
     void OnFirstCardPrepared() override { handCardPressed.Raise(); }
     void OnNoDragTarget() override { dragTargetMissing.Raise(); }
 

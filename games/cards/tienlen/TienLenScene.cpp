@@ -1,7 +1,7 @@
 #include "games/cards/tienlen/TienLenScene.h"
 
+#include "games/cards/CardTableScreen.h"
 #include "games/cards/PlayerSeats.h"
-#include "games/cards/tienlen/HelpTienLenPanel.h"
 #include "games/cards/tienlen/TienLenController.h"
 #include "games/cards/tienlen/TienLenHand.h"
 #include "games/cards/tienlen/TienLenRules.h"
@@ -47,24 +47,9 @@ constexpr Color kCardBack = Color::Rgba8(150, 34, 44);
 constexpr Color kBadge = Color::Rgba8(20, 24, 40, 230);
 
 void BuildSeats(Node& canvas, TienLenController& controller) {
-    auto seats = std::make_unique<PlayerSeats>();
-    Node& row = canvas.CreateChild("Seats");
-    prefab::Stretch(row);
-    for (int seat = 0; seat < TienLenController::kSeats; ++seat) {
-        Node& node = row.AddChild(lobby::BuildPlayerInCardGameEle("Seat" + std::to_string(seat)));
-        prefab::Place(node, kSeatAt[seat], {240, 300});
-        auto& click = node.AddComponent<ui::Button>();
-        click.onClick.Connect(controller, [&controller, seat] { controller.showPlayerInfo(seat); });
-        node.AddComponent<ui::Image>().SetColor(Color::Rgba8(0, 0, 0, 0));
-        auto* widget = node.GetComponent<lobby::PlayerInCardGameEle>();
-        // The result labels show only with a match's results.
-        widget->earnValueTxt->GetNode().SetActive(false);
-        widget->pointValueTxt->GetNode().SetActive(false);
-        if (seat == 0) {
-            widget->pointValueTxt->Rect().SetLocalPosition(kOwnPointAt);
-        }
+    auto seats = BuildPlayerSeats(canvas, controller, kSeatAt, kOwnPointAt);
+    for (const auto& widget : seats->playerInGameArr) {
         widget->timeLeapObj->GetNode().AddComponent<TimeLeapControll>();
-        seats->playerInGameArr.emplace_back(widget);
     }
     controller.seats = std::move(seats);
 }
@@ -133,10 +118,6 @@ void BuildTable(Node& canvas, TienLenUIControl& screen) {
 }
 
 void BuildTexts(Node& canvas, TienLenUIControl& screen) {
-    ui::Text& title = prefab::Text(canvas, "Title", "", 40, look::kCream);
-    prefab::Place(title, {0, 505}, {1200, 60});
-    screen.gameNameTxt = title;
-
     Node& countdown = canvas.CreateChild("CountDown");
     prefab::Place(countdown, {0, 60}, {900, 200});
     ui::Text& count = prefab::Text(countdown, "Text", "", 120, look::kGold);
@@ -178,53 +159,10 @@ void BuildButtons(Node& canvas, TienLenController& controller, TienLenUIControl&
         controller.stateBtns.emplace_back(button);
     }
 
-    ui::Button& back = prefab::Button(canvas, "BackButton", "", 30, look::kPanel);
-    prefab::Place(back, {-880, 480}, {110, 90});
-    prefab::Stretch(prefab::Text(back.GetNode(), "Normal", "◀", 48, look::kCream));
-    prefab::Stretch(prefab::Text(back.GetNode(), "Registered", "✖", 44, look::kGold)).GetNode().SetActive(false);
-    // The two looks come first among the children, the label last.
-    back.GetNode().Get("Text").SetAsLastSibling();
-    back.onClick.Connect(screen, [&screen] { screen.OnClickBack(); });
-    screen.backBtn = back;
-
-    // The frame's other buttons along the top right.
-    const std::array<std::pair<const char*, const char*>, 4> frame = {{
-        {"ButtonChat", "Chat"},
-        {"ButtonMyInfo", "Tôi"},
-        {"ButtonSetting", "Cài đặt"},
-        {"ButtonGuide", "Luật"},
-    }};
-    for (std::size_t i = 0; i < frame.size(); ++i) {
-        ui::Button& button = prefab::Button(canvas, frame[i].first, frame[i].second, 28, look::kPanel);
-        prefab::Place(button, {500.0f + 130.0f * static_cast<float>(i), 480}, {120, 80});
-        screen.frameButtons.emplace_back(button);
-    }
-    screen.frameButtons[0]->onClick.Connect(screen, [&screen] { screen.OnClickChat(); });
-    screen.frameButtons[1]->onClick.Connect(screen, [&screen] { screen.OnClickShowMyInfo(); });
-    screen.frameButtons[2]->onClick.Connect(screen, [&screen] { screen.OnClickSetting(); });
-    screen.frameButtons[3]->onClick.Connect(screen, [&screen] { screen.OnClickGuide(); });
-
     ui::Image& blocker = prefab::Image(canvas, "Blocker", Color::Rgba8(0, 0, 0, 0));
     prefab::Stretch(blocker);
     blocker.GetNode().SetActive(false);
     screen.blockObject = blocker.GetNode();
-}
-
-// The rules panel: a board over a shade, closed by its own button.
-void BuildGuidePanel(Node& canvas, TienLenUIControl& screen) {
-    Node& panel = canvas.CreateChild("GuidePanel");
-    prefab::Stretch(panel);
-    auto& help = panel.AddComponent<HelpTienLenPanel>();
-    prefab::Dim(panel);
-    Node& board = prefab::Board(panel, {1300, 820});
-    help.boardAnim = prefab::BoardTween(board);
-    prefab::BoardTitle(board, "Luật chơi Tiến Lên Miền Nam");
-    ui::Text& rules = prefab::Text(board, "Rules", std::string(kTienLenRules), 30, look::kCream);
-    prefab::Place(rules, {0, -40}, {1180, 640});
-    rules.SetAlignment(ui::TextAnchor::UpperLeft);
-    prefab::BoardCloseButton(board).onClick.Connect(help, [&help] { help.Close(); });
-    panel.SetActive(false);
-    screen.guidePanel = help;
 }
 
 void BuildTienLenScene(engine::SceneBuilder& scene) {
@@ -245,7 +183,7 @@ void BuildTienLenScene(engine::SceneBuilder& scene) {
     BuildTexts(canvas, screen);
     BuildButtons(canvas, controller, screen);
     BuildVuaBaiDep(canvas);
-    BuildGuidePanel(canvas, screen);
+    BuildTableFrame(canvas, screen, "Luật chơi Tiến Lên Miền Nam", kTienLenRules);
 }
 
 } // namespace

@@ -1,37 +1,11 @@
 #include "games/cards/tienlen/TienLenUIControl.h"
 
-#include "games/cards/tienlen/HelpTienLenPanel.h"
 #include "games/cards/tienlen/TienLenController.h"
 #include "platform/engine/Node.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "shell/ui/PopupManager.h"
 #include "shell/ui/UiSound.h"
 
 namespace cards::tienlen {
-namespace {
-
-void ClickSound() {
-    shell::PlayUiSound(shell::SoundType::ClickButton);
-}
-
-void ShowPopup(shell::PopupType type) {
-    if (auto popups = shell::PopupManager::Instance()) {
-        popups->ShowPopup(type);
-    }
-}
-
-} // namespace
-
-void TienLenUIControl::Start() {
-    ShowBackRegistered(false);
-}
-
-void TienLenUIControl::SetGameNameText(const std::string& title) {
-    if (ui::Text* text = gameNameTxt.Get()) {
-        text->SetText(title);
-    }
-}
 
 void TienLenUIControl::TurnOnCountDownText(bool on) {
     if (!countDownTextArr.empty() && countDownTextArr[0]) {
@@ -39,41 +13,10 @@ void TienLenUIControl::TurnOnCountDownText(bool on) {
     }
 }
 
-void TienLenUIControl::ShowBackRegistered(bool registered) {
-    ui::Button* back = backBtn.Get();
-    if (!back || back->GetNode().ChildCount() < 2) {
-        return;
-    }
-    back->GetNode().Child(0)->SetActive(!registered);
-    back->GetNode().Child(1)->SetActive(registered);
-}
-
-void TienLenUIControl::OnClickChat() {
-    ClickSound();
-    ShowPopup(shell::PopupType::ChatPopup);
-}
-
 void TienLenUIControl::OnClickBack() {
-    ClickSound();
+    shell::PlayUiSound(shell::SoundType::ClickButton);
     if (TienLenController* controller = TienLenController::instance.Get()) {
         controller->ProcessExitGame();
-    }
-}
-
-void TienLenUIControl::OnClickShowMyInfo() {
-    ClickSound();
-    ShowPopup(shell::PopupType::PlayerProfile);
-}
-
-void TienLenUIControl::OnClickSetting() {
-    ClickSound();
-    ShowPopup(shell::PopupType::Setting);
-}
-
-void TienLenUIControl::OnClickGuide() {
-    ClickSound();
-    if (HelpTienLenPanel* panel = guidePanel.Get()) {
-        panel->Open();
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Component.h"
+#include "games/cards/CardTableScreen.h"
 #include "platform/engine/Ref.h"
 
 #include <string>
@@ -18,13 +18,10 @@ class Text;
 
 namespace cards::tienlen {
 
-class HelpTienLenPanel;
-
 // The widgets of the Tiến Lên table that the controller and the card views use, set by the scene; arrays per
 // seat are indexed by view seat (0 the own seat).
-class TienLenUIControl : public engine::Component {
+class TienLenUIControl : public CardTableScreen {
 public:
-    engine::Ref<ui::Text> gameNameTxt;
     // The banner of special hands.
     engine::Ref<ui::Text> attText;
     // Entry 0: the central pre-match countdown; entries 1 to 3: the card counts of the other seats, each in its
@@ -35,8 +32,6 @@ public:
     // The deck of the deal and the flash where a set lands.
     engine::Ref<ui::Image> backCardImg;
     engine::Ref<ui::Image> fxImg;
-    // Child 0 is its normal look, child 1 its look while a leave is registered.
-    engine::Ref<ui::Button> backBtn;
     // Covers the table while cards enter or leave the own hand.
     engine::Ref<engine::Node> blockObject;
     // Per seat: the own hand card template (its parent is the hand), or another seat's face-down hand.
@@ -46,27 +41,11 @@ public:
     // [0] the landing point and played-card template, [1] its parent is the layer of the current set, [2] its
     // parent is the layer of the earlier sets.
     std::vector<engine::Ref<engine::Node>> fireCardArr;
-    // The frame's buttons beside the back button: chat, own profile, settings, rules.
-    std::vector<engine::Ref<ui::Button>> frameButtons;
-    // The rules panel.
-    engine::Ref<HelpTienLenPanel> guidePanel;
 
-    // The title text.
-    void SetGameNameText(const std::string& title);
     // Shows or hides the central countdown text.
     void TurnOnCountDownText(bool on);
-    // The back button's look: normal, or registered to leave.
-    void ShowBackRegistered(bool registered);
 
-    // The buttons of the screen's frame; each plays the click sound first.
-    void OnClickChat();
-    void OnClickBack();
-    void OnClickShowMyInfo();
-    void OnClickSetting();
-    void OnClickGuide();
-
-protected:
-    void Start() override;
+    void OnClickBack() override;
 };
 
 } // namespace cards::tienlen

@@ -29,9 +29,7 @@ CardTableConfig BoardConfig() {
     config.seatCount = BoardManager::kSeats;
     config.placeCode = "TLMN";
     config.titlePrefix = "TLMN - ";
-    // The board shows its seat chat through showChatPanels (fed by its own chat hand-over), and the lobby's balance
-    // router serves the other Tiến Lên table of the same game code.
-    config.followsTableChat = false;
+    // No game code: the lobby's balance router serves the other Tiến Lên table of the same game code.
     config.newCountdownStopsRunning = false;
     return config;
 }

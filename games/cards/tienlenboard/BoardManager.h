@@ -7,15 +7,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
 class Node;
-}
-
-namespace lobby {
-class TableChatHandover;
 }
 
 namespace ui {
@@ -149,8 +146,7 @@ public:
 
 protected:
     bool ClaimInstance() override;
-    void OnCreated() override;
-    void OnLeaving() override;
+    void OnTableChatLine(const std::string& nickName, const std::string& text, std::optional<int> emoji) override;
     CardTableSeats& Seats() override;
     void registerHandler() override;
     void getTableDataEx() override;
@@ -204,7 +200,6 @@ private:
     engine::Routine CrShowChatPanel(engine::Ref<engine::Node> panel);
 
     std::unique_ptr<CardTableSeats> seats_;
-    engine::Ref<lobby::TableChatHandover> chat_;
     engine::RoutineHandle hidePlayerAtt_;
     engine::RoutineHandle hideNotice_;
     engine::RoutineHandle resort_;

@@ -9,8 +9,6 @@
 #include "core/session/SessionState.h"
 #include "games/dice/xocdia/XocDiaFrames.h"
 #include "lobby/social/ChatLine.h"
-#include "lobby/social/TableChatHandover.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
 #include "platform/tween/RectTransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -107,30 +105,12 @@ void BoardManager::openInvitePanel(bool open) {
     });
 }
 
-// The seats show the session's table chat (while the chat popup is closed): a line as text, an emoji by its
-// picture.
-void BoardManager::OnCreated() {
-    auto& chat = GetNode().AddComponent<lobby::TableChatHandover>();
-    chat.showLine = [this](const std::string& sender, const std::string& text, const std::string& emoji) {
-        std::string sprite;
-        if (text.empty()) {
-            if (std::optional<int> index = lobby::chat::ParseEmojiIndex(emoji)) {
-                sprite = lobby::chat::EmojiSprite(*index).value_or("");
-            }
-            if (sprite.empty()) {
-                return;
-            }
-        }
-        showChatPanels(sender, text, emoji, sprite);
-    };
-    chat.Begin();
-    chat_ = chat;
-}
-
-void BoardManager::OnLeaving() {
-    if (lobby::TableChatHandover* chat = chat_.Get()) {
-        chat->End();
-        engine::Destroy(*chat);
+// The session's table chat (while the chat popup is closed): a line as a bubble, an emoji by its picture.
+void BoardManager::OnTableChatLine(const std::string& nickName, const std::string& text, std::optional<int> emoji) {
+    if (!text.empty()) {
+        showChatPanels(nickName, text, "", "");
+    } else if (std::optional<std::string> sprite = emoji ? lobby::chat::EmojiSprite(*emoji) : std::nullopt) {
+        showChatPanels(nickName, "", std::to_string(*emoji), *sprite);
     }
 }
 

@@ -27,8 +27,6 @@ cards::CardTableConfig XocDiaConfig() {
     config.placeCode = "XocDia";
     config.titlePrefix = "XÓC ĐĨA - ";
     config.gameCode = "xocdia";
-    // Its chat lines reach the seats through showChatPanels.
-    config.followsTableChat = false;
     return config;
 }
 

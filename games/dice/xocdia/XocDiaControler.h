@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,8 @@ public:
     // A table chat line (no sprite) or an emoji of the player with that nickname.
     void showChatPanels(const std::string& nickName, const std::string& text, const std::string& emoji,
                         const std::string& sprite);
+    // The session's table chat reaches the seats through showChatPanels, the emoji as its chat picture.
+    void OnTableChatLine(const std::string& nickName, const std::string& text, std::optional<int> emoji) override;
 
     // The betting buttons.
     void changeBet(int index);

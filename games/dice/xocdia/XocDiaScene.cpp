@@ -301,7 +301,7 @@ void BuildButtons(Node& canvas, XocDiaControler& table) {
         {"ButtonSellEven", "Bán chẵn"},
         {"ButtonSellOdd", "Bán lẻ"},
         {"ButtonSellNone", "Không bán"},
-        {"ButtonReady", "Xóc ngay"},
+        {"ButtonReady", "Bạn làm cái"},
     }};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         ui::Button& button = prefab::Button(row, buttons[i].first, buttons[i].second, 30, look::kFeltLight);
@@ -320,6 +320,9 @@ void BuildButtons(Node& canvas, XocDiaControler& table) {
         table.stateBtns[static_cast<std::size_t>(4 + i)]->onClick.Connect(
             table, [&table, i] { table.doSellGate(i < 2 ? i : -1); });
     }
+    // The dealer's button of the pre-match countdown only tells the dealer the round is theirs: no command
+    // answers it.
+    table.stateBtns[7]->SetInteractable(false);
     table.colorList = {look::kFeltLight, look::kGoldDeep, kSellIdle, kSellActive};
 
     ui::Button& back = prefab::Button(canvas, "BackButton", "", 30, look::kPanel);

@@ -7,6 +7,7 @@
 #include "core/net/IncomingMessage.h"
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
+#include "lobby/social/ChatLine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/tween/RectTransformTweens.h"
@@ -16,6 +17,7 @@
 #include "shell/overlay/LoadingControl.h"
 #include "shell/ui/UiSound.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -346,6 +348,14 @@ void XocDiaControler::showPlayerInfo(int viewSeat) {
             }
         },
         core::Reply::Awaited, core::Loading::Shown);
+}
+
+void XocDiaControler::OnTableChatLine(const std::string& nickName, const std::string& text, std::optional<int> emoji) {
+    if (!text.empty()) {
+        showChatPanels(nickName, text, "", "");
+    } else if (std::optional<std::string> sprite = emoji ? lobby::chat::EmojiSprite(*emoji) : std::nullopt) {
+        showChatPanels(nickName, "", std::to_string(*emoji), *sprite);
+    }
 }
 
 void XocDiaControler::showChatPanels(const std::string& nickName, const std::string& text, const std::string&,

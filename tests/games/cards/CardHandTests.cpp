@@ -29,6 +29,7 @@ public:
 
 protected:
     bool HandReady() const override { return handSettled && drawSettled; }
+    cards::HandCardCtrl& MakeCardCtrl(Node& card) override { return card.AddComponent<FlipCardCtrl>(); }
 };
 
 class CardHandTests : public testing::Test {

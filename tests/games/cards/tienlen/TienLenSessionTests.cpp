@@ -4,6 +4,7 @@
 #include "core/services/EventBusShortcuts.h"
 #include "lobby/lobby/TableBalanceHooks.h"
 #include "platform/engine/Log.h"
+#include "tests/support/TableChat.h"
 
 #include <gmock/gmock.h>
 
@@ -273,11 +274,7 @@ TEST_F(TienLenSessionTests, TableChatShowsOnTheSendersSeatWhileTheChatPopupIsClo
     Enter(FourPlayers(0));
     auto& overlay = *shell::LoadingControl::instance;
     overlay.emojiChatSprArr = {"ico_emo_0", "ico_emo_1"};
-    const auto chat = [](const std::string& sender, const std::string& text, const std::string& emoji) {
-        Frame frame(1);
-        frame.Ascii(sender).Unicode(text).Ascii(emoji).Byte(4);
-        core::SessionState::TableChat.Raise(core::IncomingMessage(frame.Bytes()));
-    };
+    const auto chat = testsupport::RaiseTableChat;
     chat("chi", "Xin chào", "");
     EXPECT_TRUE(driver.IsActive(Seat(2, "ChatBoard")));
     EXPECT_EQ(driver.Text(Seat(2, "ChatBoard/Text")), "Xin chào");

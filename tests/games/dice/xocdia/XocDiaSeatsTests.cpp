@@ -1,6 +1,10 @@
 #include "tests/games/dice/xocdia/XocDiaFixture.h"
 
+#include "core/services/EventBusShortcuts.h"
+#include "core/session/SessionState.h"
 #include "lobby/lobby/SessionPushHandlers.h"
+#include "shell/overlay/LoadingControl.h"
+#include "tests/support/TableChat.h"
 
 #include <gmock/gmock.h>
 
@@ -228,6 +232,29 @@ TEST_F(XocDiaSeatsTests, ChatLinesAndEmojisShowAtTheSendersSeat) {
     for (int seat = 0; seat < 7; ++seat) {
         EXPECT_FALSE(driver.IsActive(Seat(seat, "Chat"))) << seat;
     }
+}
+
+// The table follows the session's table chat as the card tables do, on its own bubbles, and lets it go while the
+// table chat popup is open.
+TEST_F(XocDiaSeatsTests, TheSessionsTableChatReachesTheSeatsWhileTheChatPopupIsClosed) {
+    Enter(Table(0, 1, {Seated(4, "binh")}));
+    shell::LoadingControl::instance->emojiChatSprArr = {"ico_emo_0", "ico_emo_1"};
+    const auto chat = testsupport::RaiseTableChat;
+    chat("binh", "xin chào", "");
+    EXPECT_TRUE(driver.IsActive(Seat(4, "Chat")));
+    EXPECT_EQ(driver.Text(Seat(4, "Chat/Text")), "xin chào");
+    chat("cai", "", "1");
+    EXPECT_EQ(driver.Sprite(Seat(3, "Emoji")), "ico_emo_1");
+    driver.Advance(4.1);
+    chat("cai", "", "7"); // an emoji number outside the list
+    EXPECT_FALSE(driver.IsActive(Seat(3, "Emoji")));
+
+    core::EventBusShortcuts::PostEvent(*shell::LoadingControl::instance, core::UiEventId::OpenChatPopup);
+    chat("binh", "hidden", "");
+    EXPECT_FALSE(driver.IsActive(Seat(4, "Chat")));
+    core::EventBusShortcuts::PostEvent(*shell::LoadingControl::instance, core::UiEventId::CloseChatPopup);
+    chat("binh", "again", "");
+    EXPECT_EQ(driver.Text(Seat(4, "Chat/Text")), "again");
 }
 
 } // namespace

@@ -1,13 +1,13 @@
-#include "games/cards/tienlen/HelpTienLenPanel.h"
+#include "games/cards/TableRulesPanel.h"
 
 #include "platform/engine/Node.h"
 #include "platform/tween/TweenAnimation.h"
 #include "shell/overlay/LoadingControl.h"
 #include "shell/ui/UiSound.h"
 
-namespace cards::tienlen {
+namespace cards {
 
-void HelpTienLenPanel::Open() {
+void TableRulesPanel::Open() {
     CancelInvoke(kCloseCall);
     GetNode().SetActive(true);
     ShowMiniGameButton(false);
@@ -16,7 +16,7 @@ void HelpTienLenPanel::Open() {
     }
 }
 
-void HelpTienLenPanel::Close() {
+void TableRulesPanel::Close() {
     shell::PlayUiSound(shell::SoundType::ClickButton);
     float seconds = 0;
     if (tween::TweenAnimation* board = boardAnim.Get()) {
@@ -29,11 +29,11 @@ void HelpTienLenPanel::Close() {
     });
 }
 
-void HelpTienLenPanel::ShowMiniGameButton(bool shown) {
+void TableRulesPanel::ShowMiniGameButton(bool shown) {
     shell::LoadingControl* overlay = shell::LoadingControl::instance.Get();
     if (overlay && overlay->miniGameButton) {
         overlay->miniGameButton->SetActive(shown);
     }
 }
 
-} // namespace cards::tienlen
+} // namespace cards
