@@ -4,6 +4,7 @@
 #include "games/GamePopupTemplates.h"
 #include "games/cards/phom/PhomScene.h"
 #include "games/cards/tienlen/TienLenScene.h"
+#include "games/cards/tienlenboard/BoardScene.h"
 #include "games/dice/xocdia/XocDiaScene.h"
 #include "lobby/account/AccountPopups.h"
 #include "lobby/lobby/LobbyScene.h"
@@ -35,6 +36,7 @@ void RegisterScenesAndPrefabs() {
     shop::RegisterPopups();
     lobby::RegisterLobbyScene();
     cards::tienlen::RegisterTienLenScene();
+    cards::tienlenboard::RegisterBoardScene();
     cards::phom::RegisterPhomScene();
     games::dice::xocdia::RegisterXocDiaScene();
     lobby::RegisterAccountPopups();

@@ -6,6 +6,7 @@ set(CASINO_FORGOT_PASSWORD_PATH "/forgot-password" CACHE STRING "Path of the pas
 set(CASINO_CHANNEL_CODE "ZORA_ANDROID" CACHE STRING "Distribution-channel code sent at sign-in")
 set(CASINO_PUSH_APP_ID "00000000-0000-0000-0000-000000000000" CACHE STRING "Application id of the push service")
 set(CASINO_EXTRA_COMMAND_CODES "" CACHE STRING "Extra command codes the server knows, as NAME=CODE;NAME=CODE")
+set(CASINO_BOARD_TABLE_PASSWORD "" CACHE STRING "Table password the second Tiến Lên board sends when it enters a table itself")
 
 set(CASINO_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
 configure_file("${CMAKE_SOURCE_DIR}/cmake/BuildSettings.h.in" "${CASINO_GENERATED_DIR}/casino/BuildSettings.h" @ONLY)

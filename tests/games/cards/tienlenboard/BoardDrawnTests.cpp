@@ -1,0 +1,46 @@
+#include "tests/games/cards/tienlenboard/BoardFixture.h"
+
+#include "games/cards/CardFacePainter.h"
+#include "shell/overlay/AvatarPainter.h"
+#include "tests/platform/render/RenderFixture.h"
+
+#include <string>
+
+namespace {
+
+using namespace boardtest;
+using rendertest::Rgba;
+
+// The board drawn offscreen by the real renderer in the middle of a match (CASINO_SCREENSHOT_DIR keeps the
+// frame to be looked at).
+class BoardDrawnTests : public BoardFixture {};
+
+bool IsRing(Rgba p) {
+    return p.r > 220 && p.g > 160 && p.b < 120;
+}
+
+TEST_F(BoardDrawnTests, TheDealtHandAPlayAndTheTurnRingShowOnTheDrawnBoard) {
+    cards::RegisterCardFaces(driver.GetEngine());
+    shell::RegisterAvatarPictures(driver.GetEngine());
+    rendertest::ScreenDrawer drawer(driver);
+    Enter(FourPlayers(0));
+    Push("START_MATCH", [](Frame& f) {
+        cardtable::WriteStartMatch(
+            f, {{0, {cardtable::BoardZone::Cards({2, 15, 28, 41, 4, 17, 30, 9, 22, 35, 11, 50, 1})}},
+                {1, {cardtable::BoardZone::FaceDown(13)}},
+                {2, {cardtable::BoardZone::FaceDown(13)}},
+                {3, {cardtable::BoardZone::FaceDown(13)}}});
+    });
+    driver.Advance(5);
+    Push("MOVE", [](Frame& f) { cardtable::WriteMove(f, {6, 19, 32}, 2); });
+    driver.Advance(1);
+    PushTurn(0, 20, 6);
+    driver.Click(Path("MyCards/Card3"));
+    driver.Advance(0.2);
+
+    auto shot = drawer.Draw("tienlenboard-table.png");
+    EXPECT_GT(shot->Count(driver.Get(Seat(0, "TimeLeap")).Rect().WorldRect(), IsRing), 500);
+    EXPECT_EQ(shot->Count(driver.Get(Seat(2, "TimeLeap")).Rect().WorldRect(), IsRing), 0);
+}
+
+} // namespace
