@@ -139,11 +139,12 @@ TEST_F(BoardMatchTests, TheBackButtonBetweenMatchesLeavesAtOnce) {
 }
 
 TEST_F(BoardMatchTests, AKickDuringAMatchLeavesAtOnceAndLeavesTheKickTextAlone) {
-    auto& board = Enter(FourPlayers(0));
+    Enter(FourPlayers(0));
     StartMatch();
     core::SessionState::KickMessage = "";
+    // The kick may change the scene while the push is still being synced, so only what the table leaves behind
+    // is read afterwards.
     Push("KICK_PLAYER", [](Frame& f) { cardtable::WriteKick(f, 2, "Bạn bị mời ra khỏi bàn"); });
-    EXPECT_TRUE(board.wasKicked);
     ASSERT_TRUE(ArrivedInTableList());
     EXPECT_EQ(core::SessionState::CurrentPlace, "TLMNK");
     EXPECT_EQ(core::SessionState::KickMessage, "");
