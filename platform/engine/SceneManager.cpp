@@ -30,6 +30,16 @@ bool SceneManager::IsRegistered(const std::string& name) {
     return Registry().count(name) > 0;
 }
 
+bool SceneManager::RegisterAlias(std::string alias, const std::string& name) {
+    auto found = Registry().find(name);
+    if (found == Registry().end()) {
+        return false;
+    }
+    BuildFunction build = found->second;
+    Registry()[std::move(alias)] = std::move(build);
+    return true;
+}
+
 void SceneManager::LoadScene(const std::string& name) {
     if (!IsRegistered(name)) {
         Log::Error("Scene '" + name + "' couldn't be loaded because it is not registered");
@@ -79,7 +89,8 @@ void SceneManager::Activate(const std::string& name) {
     for (auto& root : builder.roots_) {
         engine_.AddRoot(std::move(root));
     }
-    sceneLoaded.RaiseEach([&](const auto& listener) { Engine::Guard(nullptr, "scene loaded", [&] { listener(name); }); });
+    sceneLoaded.RaiseEach(
+        [&](const auto& listener) { Engine::Guard(nullptr, "scene loaded", [&] { listener(name); }); });
 }
 
 void SceneManager::ProcessLoads() {

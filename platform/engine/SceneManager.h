@@ -43,6 +43,9 @@ public:
     // The process-wide table of scenes.
     static void Register(std::string name, BuildFunction build);
     static bool IsRegistered(const std::string& name);
+    // Makes `alias` build what `name` builds (as registered now), so one scene answers to two names; false, and
+    // nothing registered, when `name` is no scene.
+    static bool RegisterAlias(std::string alias, const std::string& name);
 
     // Frames a background load takes to reach 0.9.
     static constexpr int kBackgroundLoadFrames = 3;

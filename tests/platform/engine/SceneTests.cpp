@@ -97,6 +97,16 @@ TEST_F(SceneTests, UnknownSceneIsRefusedAndNothingChanges) {
     EXPECT_EQ(engine::Scenes::ActiveName(), "First");
 }
 
+TEST_F(SceneTests, AnAliasBuildsTheSceneOfItsNameUnderItsOwnName) {
+    ASSERT_TRUE(SceneManager::RegisterAlias("SecondAgain", "Second"));
+    driver.LoadScene("SecondAgain");
+    EXPECT_EQ(engine::Scenes::ActiveName(), "SecondAgain");
+    EXPECT_TRUE(driver.Find("SecondRoot"));
+
+    EXPECT_FALSE(SceneManager::RegisterAlias("Elsewhere", "Nowhere"));
+    EXPECT_FALSE(SceneManager::IsRegistered("Elsewhere"));
+}
+
 TEST_F(SceneTests, PrefabsInstantiateFreshCopiesUnderAParent) {
     engine::Resources::Register("UI/Row", [] {
         auto row = Node::Create("Row");
