@@ -8,8 +8,8 @@
 #include "games/cards/CardFacePainter.h"
 #include "games/dice/baucua/BauCuaPictures.h"
 #include "games/dice/taixiu/TaiXiuPictures.h"
-#include "lobby/social/ChartControlPrefab.h"
 #include "games/dice/xocdia/XocDiaPainter.h"
+#include "lobby/social/ChartControlPrefab.h"
 #include "lobby/social/ChatEmojiPainter.h"
 #include "lobby/social/MailIconPainter.h"
 #include "platform/engine/Engine.h"
@@ -63,6 +63,7 @@ int RunApp(const AppSettings& settings) {
     engine::Resources::SetAssetsRoot(settings.assetsDir);
     RegisterScenesAndPrefabs();
     RegisterServiceTemplates();
+    ChooseTableScenes(settings);
 
     engine::Engine engine;
     ui::StartWidgetServices(engine);

@@ -41,6 +41,20 @@ std::optional<double> PositiveSeconds(const std::string& text) {
     return value;
 }
 
+// The setting a flag without a value turns on; null for any other flag.
+bool* Switch(AppSettings& settings, const std::string& flag) {
+    if (flag == "--headless") {
+        return &settings.headless;
+    }
+    if (flag == "--quick-play") {
+        return &settings.quickPlay;
+    }
+    if (flag == "--second-board") {
+        return &settings.secondBoard;
+    }
+    return nullptr;
+}
+
 CommandLine Wrong(std::string error) {
     CommandLine line;
     line.error = std::move(error);
@@ -58,12 +72,13 @@ void AppSettings::SetCurrent(AppSettings settings) {
 }
 
 std::string Usage() {
-    return "usage: casino [--server URL] [--assets DIR] [--headless] [--quick-play] [--frames N] [--seconds S]\n"
-           "              [--screenshot FILE]\n"
+    return "usage: casino [--server URL] [--assets DIR] [--headless] [--quick-play] [--second-board] [--frames N]\n"
+           "              [--seconds S] [--screenshot FILE]\n"
            "  --server URL       the game server's ws:// or wss:// address instead of the built-in one\n"
            "  --assets DIR       the assets folder instead of the built-in one\n"
            "  --headless         run without drawing\n"
            "  --quick-play       sign in by quick play as soon as the sign-in popup shows\n"
+           "  --second-board     open the Tiến Lên tables on the second Tiến Lên board\n"
            "  --frames N         stop after N frames\n"
            "  --seconds S        stop after S seconds\n"
            "  --screenshot FILE  write the last frame to FILE as a PNG\n";
@@ -79,12 +94,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.help = true;
             return line;
         }
-        if (flag == "--headless" || flag == "--quick-play") {
+        if (bool* on = Switch(settings, flag)) {
             if (flags.HasInlineValue()) {
                 return Wrong(flag + " takes no value");
             }
-            bool& on = flag == "--headless" ? settings.headless : settings.quickPlay;
-            on = true;
+            *on = true;
             continue;
         }
         bool takesValue = flag == "--server" || flag == "--assets" || flag == "--frames" || flag == "--seconds" ||

@@ -8,14 +8,15 @@ namespace app {
 
 // How this run of the client was asked to go: the build settings, overridden from the command line.
 //
-//     casino [--server URL] [--assets DIR] [--headless] [--quick-play] [--frames N] [--seconds S]
-//            [--screenshot FILE]
+//     casino [--server URL] [--assets DIR] [--headless] [--quick-play] [--second-board] [--frames N]
+//            [--seconds S] [--screenshot FILE]
 struct AppSettings {
     std::string gameServerUrl; // ws:// or wss:// address of the game server
     bool gameServerOverridden = false;
     std::string assetsDir;
     bool headless = false;         // no drawing at all
     bool quickPlay = false;        // press quick play when the sign-in popup first shows
+    bool secondBoard = false;      // the Tiến Lên tables open on the second board
     std::optional<int> frames;     // stop after this many frames
     std::optional<double> seconds; // stop after this much real time
     std::string screenshot;        // PNG of the last frame, when set

@@ -1,10 +1,11 @@
 #include "app/Registration.h"
 
+#include "app/AppSettings.h"
 #include "app/StartScene.h"
 #include "games/GamePopupTemplates.h"
 #include "games/cards/phom/PhomScene.h"
 #include "games/cards/tienlen/TienLenScene.h"
-#include "games/cards/tienlenboard/BoardScene.h"
+#include "games/cards/tienlenboard/BoardEntry.h"
 #include "games/dice/xocdia/XocDiaScene.h"
 #include "lobby/account/AccountPopups.h"
 #include "lobby/lobby/LobbyScene.h"
@@ -12,6 +13,7 @@
 #include "lobby/social/ChatPopupPrefab.h"
 #include "lobby/social/ProfilePopupsPrefab.h"
 #include "lobby/social/SocialFormsPrefab.h"
+#include "lobby/tables/CardGames.h"
 #include "lobby/tables/PlaceholderTableScenes.h"
 #include "lobby/tables/TableListScene.h"
 #include "shell/dock/MiniGameDockPrefab.h"
@@ -36,7 +38,7 @@ void RegisterScenesAndPrefabs() {
     shop::RegisterPopups();
     lobby::RegisterLobbyScene();
     cards::tienlen::RegisterTienLenScene();
-    cards::tienlenboard::RegisterBoardScene();
+    cards::tienlenboard::RegisterBoardEntryScene();
     cards::phom::RegisterPhomScene();
     games::dice::xocdia::RegisterXocDiaScene();
     lobby::RegisterAccountPopups();
@@ -54,6 +56,12 @@ void RegisterServiceTemplates() {
     shell::RegisterSceneManagerTemplate();
     shell::RegisterGameManagerTemplate();
     shell::RegisterPopupManagerTemplate();
+}
+
+void ChooseTableScenes(const AppSettings& settings) {
+    if (settings.secondBoard) {
+        lobby::SetTableScene("1", cards::tienlenboard::kBoardSceneId);
+    }
 }
 
 } // namespace app

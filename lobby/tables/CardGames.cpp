@@ -18,10 +18,16 @@ constexpr std::array<CardGame, 8> kCardGames{{
     {"chan", SceneId::Chan, 4},
 }};
 
+// The table as this run serves it: a launch option may have chosen another scene for a game.
+std::array<CardGame, kCardGames.size()>& ServedGames() {
+    static std::array<CardGame, kCardGames.size()> games = kCardGames;
+    return games;
+}
+
 } // namespace
 
 const CardGame* FindCardGame(std::string_view code) {
-    for (const CardGame& game : kCardGames) {
+    for (const CardGame& game : ServedGames()) {
         if (game.code == code) {
             return &game;
         }
@@ -32,6 +38,14 @@ const CardGame* FindCardGame(std::string_view code) {
 int SeatsOf(std::string_view code) {
     const CardGame* game = FindCardGame(code);
     return game ? game->seats : 0;
+}
+
+void SetTableScene(std::string_view code, SceneId scene) {
+    for (CardGame& game : ServedGames()) {
+        if (game.code == code) {
+            game.tableScene = scene;
+        }
+    }
 }
 
 } // namespace lobby

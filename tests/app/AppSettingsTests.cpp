@@ -41,6 +41,7 @@ TEST(AppSettingsTests, FlagsTakeTheirValuesBesideOrAfterAnEqualsSign) {
     EXPECT_EQ(settings.screenshot, "out.png");
     EXPECT_TRUE(Parse({"--headless"}).headless);
     EXPECT_TRUE(Parse({"--quick-play"}).quickPlay);
+    EXPECT_TRUE(Parse({"--second-board"}).secondBoard);
     EXPECT_TRUE(app::ParseCommandLine({"--help"}).help);
 }
 
@@ -58,6 +59,7 @@ TEST(AppSettingsTests, WrongArgumentsAreRefusedWithAReason) {
         {{"--screenshot="}, "needs a file name"},
         {{"--headless=yes"}, "takes no value"},
         {{"--quick-play=1"}, "--quick-play takes no value"},
+        {{"--second-board=on"}, "--second-board takes no value"},
         {{"--headless", "--screenshot", "a.png"}, "needs drawing"},
     };
     for (const auto& [arguments, reason] : cases) {
