@@ -197,7 +197,6 @@ private:
 
     engine::Routine CrHidePlayerAtt();
     engine::Routine CrHideNotice();
-    engine::Routine CrShowChatPanel(engine::Ref<engine::Node> panel);
 
     std::unique_ptr<CardTableSeats> seats_;
     engine::RoutineHandle hidePlayerAtt_;

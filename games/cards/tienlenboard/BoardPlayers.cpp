@@ -9,6 +9,7 @@
 #include "core/session/SessionState.h"
 #include "games/dice/xocdia/XocDiaFrames.h"
 #include "lobby/social/ChatLine.h"
+#include "lobby/social/SeatChatBubble.h"
 #include "platform/engine/Node.h"
 #include "platform/tween/RectTransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -129,42 +130,7 @@ void BoardManager::showChatPanels(const std::string& nickName, const std::string
     if (!IsSeat(seat)) {
         return;
     }
-    if (sprite.empty()) {
-        engine::Node* panel = At(chatPanels, seat);
-        if (!panel) {
-            return;
-        }
-        if (auto* line = panel->GetComponentInChildren<ui::Text>(true)) {
-            line->SetText(text);
-        }
-        if (!panel->ActiveSelf()) {
-            StartRoutine(CrShowChatPanel(panel));
-        }
-        return;
-    }
-    ui::Image* emoji = At(chatImoIco, seat);
-    if (!emoji) {
-        return;
-    }
-    emoji->SetSprite(sprite);
-    engine::Node& node = emoji->GetNode();
-    tween::Tweens::Kill(node);
-    node.Rect().SetLocalScale({1, 1, 1});
-    node.SetActive(true);
-    tween::DOScale(node, 1.2f, 4).SetEase(tween::Ease::OutBounce).OnComplete([ref = engine::Ref<engine::Node>(&node)] {
-        if (ref) {
-            ref->SetActive(false);
-            ref->Rect().SetLocalScale({1, 1, 1});
-        }
-    });
-}
-
-engine::Routine BoardManager::CrShowChatPanel(engine::Ref<engine::Node> panel) {
-    panel->SetActive(true);
-    co_await engine::Seconds{3};
-    if (panel) {
-        panel->SetActive(false);
-    }
+    lobby::ShowSeatChat(*this, At(chatPanels, seat), At(chatImoIco, seat), text, sprite);
 }
 
 } // namespace cards::tienlenboard

@@ -238,7 +238,6 @@ private:
 
     engine::Routine CrCountUp(std::int64_t from, std::int64_t to, engine::Ref<ui::Text> text, bool own);
     engine::Routine CrHideNotice();
-    engine::Routine CrShowChatPanel(engine::Ref<engine::Node> panel);
 
     ui::Text* TextAt(int index) const;
     engine::Node* NodeAt(const std::vector<engine::Ref<engine::Node>>& list, int index) const;

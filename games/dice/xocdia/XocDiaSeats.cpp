@@ -8,6 +8,7 @@
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
 #include "lobby/social/ChatLine.h"
+#include "lobby/social/SeatChatBubble.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/tween/RectTransformTweens.h"
@@ -373,40 +374,7 @@ void XocDiaControler::showChatPanels(const std::string& nickName, const std::str
     if (seat < 0) {
         return;
     }
-    if (sprite.empty()) {
-        engine::Node* panel = At(chatPanels, seat);
-        if (!panel) {
-            return;
-        }
-        if (auto* line = panel->GetComponentInChildren<ui::Text>(true)) {
-            line->SetText(text);
-        }
-        if (!panel->ActiveSelf()) {
-            StartRoutine(CrShowChatPanel(panel));
-        }
-        return;
-    }
-    ui::Image* emoji = At(chatImoIco, seat);
-    if (!emoji) {
-        return;
-    }
-    emoji->SetSprite(sprite);
-    engine::Node& node = emoji->GetNode();
-    tween::Tweens::Kill(node);
-    node.Rect().SetLocalScale({1, 1, 1});
-    node.SetActive(true);
-    tween::DOScale(node, 1.2f, 4).SetEase(tween::Ease::OutBounce).OnComplete([&node] {
-        node.SetActive(false);
-        node.Rect().SetLocalScale({1, 1, 1});
-    });
-}
-
-engine::Routine XocDiaControler::CrShowChatPanel(engine::Ref<engine::Node> panel) {
-    panel->SetActive(true);
-    co_await engine::Seconds{3};
-    if (panel) {
-        panel->SetActive(false);
-    }
+    lobby::ShowSeatChat(*this, At(chatPanels, seat), At(chatImoIco, seat), text, sprite);
 }
 
 } // namespace games::dice::xocdia
