@@ -154,19 +154,19 @@ Writer ReadTableData(const LocatedJson& json, const Json& value, const std::stri
     if (object.contains("dice")) {
         // The Xóc Đĩa table closes its data with its own board, always.
         return [table, board = xocdiafields::ReadBoard(json, object["dice"], Member(field, "dice"))](
-                   Frame& frame, const PeerSession&) { loopback::xocdia::WriteTableData(frame, table, board); };
+                   Frame& frame, PeerSession&) { loopback::xocdia::WriteTableData(frame, table, board); };
     }
-    return [table](Frame& frame, const PeerSession&) { cardtable::WriteTableData(frame, table); };
+    return [table](Frame& frame, PeerSession&) { cardtable::WriteTableData(frame, table); };
 }
 
 Writer ReadStartMatch(const LocatedJson& json, const Json& value, const std::string& field) {
-    return [board = ReadBoard(json, value, field)](Frame& frame, const PeerSession&) {
+    return [board = ReadBoard(json, value, field)](Frame& frame, PeerSession&) {
         cardtable::WriteStartMatch(frame, board);
     };
 }
 
 Writer ReadSeat(const LocatedJson& json, const Json& value, const std::string& field) {
-    return [player = ReadPlayer(json, value, field)](Frame& frame, const PeerSession&) {
+    return [player = ReadPlayer(json, value, field)](Frame& frame, PeerSession&) {
         cardtable::WriteSeatChange(frame, player);
     };
 }
@@ -178,11 +178,9 @@ Writer ReadMove(const LocatedJson& json, const Json& value, const std::string& f
         if (json.Text(object["cards"], Member(field, "cards")) != "request") {
             json.Fail(Member(field, "cards"), "takes a list of card ids or \"request\"");
         }
-        return [seat](Frame& frame, const PeerSession& session) {
-            cardtable::WriteMove(frame, RequestCards(session), seat);
-        };
+        return [seat](Frame& frame, PeerSession& session) { cardtable::WriteMove(frame, RequestCards(session), seat); };
     }
-    return [seat, cards = Cards(json, object["cards"], Member(field, "cards"))](Frame& frame, const PeerSession&) {
+    return [seat, cards = Cards(json, object["cards"], Member(field, "cards"))](Frame& frame, PeerSession&) {
         cardtable::WriteMove(frame, cards, seat);
     };
 }
@@ -196,7 +194,7 @@ Writer ReadResults(const LocatedJson& json, const Json& value, const std::string
         results.push_back({SmallInt(json, entry, item, "seat", 0), SmallInt(json, entry, item, "place", 0),
                            Money(json, entry, item, "money")});
     }
-    return [results](Frame& frame, const PeerSession&) { cardtable::WriteGameOver(frame, results); };
+    return [results](Frame& frame, PeerSession&) { cardtable::WriteGameOver(frame, results); };
 }
 
 } // namespace demopeer::cardfields

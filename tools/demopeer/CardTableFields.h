@@ -17,7 +17,8 @@
 //     {"results": [{"seat": 0, "place": 1, "money": 1500}]}
 namespace demopeer::cardfields {
 
-using Writer = std::function<void(loopback::Frame&, const PeerSession&)>;
+// Writes its fields into the frame; a writer may keep what a later one needs in the session (the stakes of a round).
+using Writer = std::function<void(loopback::Frame&, PeerSession&)>;
 
 // A list of card ids, 0 to 51.
 std::vector<int> Cards(const LocatedJson& json, const Json& value, const std::string& field);

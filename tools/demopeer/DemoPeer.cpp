@@ -37,7 +37,7 @@ bool IsLevelName(const std::string& name) {
 }
 
 // Whether the request's fields begin with those the rule is for.
-bool Matches(const Rule& rule, const loopback::Bytes& request, const PeerSession& session) {
+bool Matches(const Rule& rule, const loopback::Bytes& request, PeerSession& session) {
     if (!rule.when)
         return true;
     loopback::Frame expected(rule.code);
@@ -171,10 +171,15 @@ void DemoPeer::MovePlace(const Rule& rule, const loopback::Bytes& request, PeerS
         return;
     }
     session.place = std::move(place);
+    // A rule of a place counts its uses for each stay: a table visited again plays its script again.
+    for (size_t i = 0; i < scenario_.rules.size(); ++i) {
+        if (!scenario_.rules[i].inPlace.empty())
+            session.uses[i] = 0;
+    }
     Log("   place: " + JoinPath(session.place));
 }
 
-void DemoPeer::Answer(const Rule& rule, const std::shared_ptr<Link>& link, const PeerSession& session) const {
+void DemoPeer::Answer(const Rule& rule, const std::shared_ptr<Link>& link, PeerSession& session) const {
     if (rule.answer == Rule::Answer::None)
         return;
     try {

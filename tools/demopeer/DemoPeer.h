@@ -35,7 +35,7 @@ private:
     void OnEnded(const std::shared_ptr<Link>& link);
     const Rule* TakeRule(const loopback::Bytes& request, PeerSession& session) const;
     void MovePlace(const Rule& rule, const loopback::Bytes& request, PeerSession& session) const;
-    void Answer(const Rule& rule, const std::shared_ptr<Link>& link, const PeerSession& session) const;
+    void Answer(const Rule& rule, const std::shared_ptr<Link>& link, PeerSession& session) const;
     // The steps write their fields with `request` as the session's request, whatever came in since.
     void RunSteps(const Rule& rule, size_t from, bool waited, std::shared_ptr<Link> link,
                   std::shared_ptr<PeerSession> session, std::shared_ptr<const loopback::Bytes> request);

@@ -15,7 +15,7 @@ namespace demopeer {
 namespace {
 
 using loopback::Frame;
-using Writer = std::function<void(Frame&, const PeerSession&)>;
+using Writer = std::function<void(Frame&, PeerSession&)>;
 
 // The widest counts the client reads: signed 16-bit counts, and signed bytes where a byte counts.
 constexpr size_t kLongestList = 32767;
@@ -39,33 +39,33 @@ std::string AsciiText(const LocatedJson& json, const Json& value, const std::str
 
 Writer ReadByte(const LocatedJson& json, const Json& value, const std::string& field) {
     int value8 = static_cast<int>(json.Integer(value, field, -128, 255));
-    return [value8](Frame& frame, const PeerSession&) { frame.Byte(value8); };
+    return [value8](Frame& frame, PeerSession&) { frame.Byte(value8); };
 }
 
 Writer ReadShort(const LocatedJson& json, const Json& value, const std::string& field) {
     int value16 = static_cast<int>(json.Integer(value, field, -32768, 65535));
-    return [value16](Frame& frame, const PeerSession&) { frame.Short(value16); };
+    return [value16](Frame& frame, PeerSession&) { frame.Short(value16); };
 }
 
 // Unsigned spellings of 32-bit values are kept as their bit pattern.
 Writer ReadInt(const LocatedJson& json, const Json& value, const std::string& field) {
     auto value32 = static_cast<int32_t>(static_cast<uint32_t>(
         json.Integer(value, field, std::numeric_limits<int32_t>::min(), std::numeric_limits<uint32_t>::max())));
-    return [value32](Frame& frame, const PeerSession&) { frame.Int(value32); };
+    return [value32](Frame& frame, PeerSession&) { frame.Int(value32); };
 }
 
 Writer ReadLong(const LocatedJson& json, const Json& value, const std::string& field) {
     int64_t value64 =
         json.Integer(value, field, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
-    return [value64](Frame& frame, const PeerSession&) { frame.Long(value64); };
+    return [value64](Frame& frame, PeerSession&) { frame.Long(value64); };
 }
 
 Writer ReadUnicode(const LocatedJson& json, const Json& value, const std::string& field) {
-    return [text = UnicodeText(json, value, field)](Frame& frame, const PeerSession&) { frame.Unicode(text); };
+    return [text = UnicodeText(json, value, field)](Frame& frame, PeerSession&) { frame.Unicode(text); };
 }
 
 Writer ReadAscii(const LocatedJson& json, const Json& value, const std::string& field) {
-    return [text = AsciiText(json, value, field)](Frame& frame, const PeerSession&) { frame.Ascii(text); };
+    return [text = AsciiText(json, value, field)](Frame& frame, PeerSession&) { frame.Ascii(text); };
 }
 
 Writer ReadBytes(const LocatedJson& json, const Json& value, const std::string& field) {
@@ -73,7 +73,7 @@ Writer ReadBytes(const LocatedJson& json, const Json& value, const std::string& 
     const Json& list = json.List(value, field, kLongestList);
     for (size_t i = 0; i < list.size(); ++i)
         items.push_back(static_cast<int>(json.Integer(list[i], LocatedJson::Element(field, i), -128, 255)));
-    return [items](Frame& frame, const PeerSession&) { frame.ByteList(items); };
+    return [items](Frame& frame, PeerSession&) { frame.ByteList(items); };
 }
 
 Writer ReadStrings(const LocatedJson& json, const Json& value, const std::string& field) {
@@ -81,7 +81,7 @@ Writer ReadStrings(const LocatedJson& json, const Json& value, const std::string
     const Json& list = json.List(value, field, kLongestList);
     for (size_t i = 0; i < list.size(); ++i)
         items.push_back(UnicodeText(json, list[i], LocatedJson::Element(field, i)));
-    return [items](Frame& frame, const PeerSession&) { frame.StringList(items); };
+    return [items](Frame& frame, PeerSession&) { frame.StringList(items); };
 }
 
 // The bet levels of a game: [n: byte], n amounts (int32), then n enabled flags (int32, 1 or 0). An item is an
@@ -102,7 +102,7 @@ Writer ReadBets(const LocatedJson& json, const Json& value, const std::string& f
             static_cast<int32_t>(json.Integer(bet["amount"], LocatedJson::Member(item, "amount"), 0, kHighest)),
             enabled);
     }
-    return [bets](Frame& frame, const PeerSession&) {
+    return [bets](Frame& frame, PeerSession&) {
         frame.Byte(static_cast<int>(bets.size()));
         for (const auto& bet : bets)
             frame.Int(bet.first);
@@ -144,7 +144,7 @@ Writer ReadTables(const LocatedJson& json, const Json& value, const std::string&
         row.locked = table.contains("locked") && json.Flag(table["locked"], member("locked"));
         rows.push_back(std::move(row));
     }
-    return [rows](Frame& frame, const PeerSession&) {
+    return [rows](Frame& frame, PeerSession&) {
         frame.Int(static_cast<int32_t>(rows.size()));
         for (const TableRow& row : rows) {
             frame.Short(row.id).Unicode(row.name).Byte(row.type).Byte(row.bet).Byte(row.seated);
@@ -178,7 +178,7 @@ Writer ReadPots(const LocatedJson& json, const Json& value, const std::string& f
         }
         games.emplace_back(UnicodeText(json, Json(game), gameField), std::move(pairs));
     }
-    return [games](Frame& frame, const PeerSession&) {
+    return [games](Frame& frame, PeerSession&) {
         frame.Byte(static_cast<int>(games.size()));
         for (const auto& [game, pairs] : games) {
             frame.Unicode(game).Byte(static_cast<int>(pairs.size()));
@@ -193,7 +193,7 @@ Writer ReadPots(const LocatedJson& json, const Json& value, const std::string& f
 Writer ReadCurrentPath(const LocatedJson& json, const Json& value, const std::string& field) {
     if (!json.Flag(value, field))
         json.Fail(field, "takes true");
-    return [](Frame& frame, const PeerSession& session) {
+    return [](Frame& frame, PeerSession& session) {
         const std::vector<std::string>& levels = session.place;
         frame.Byte(static_cast<int>(levels.size()));
         frame.Ascii(levels.empty() ? "" : levels.front());
@@ -231,6 +231,7 @@ constexpr FieldKind kKinds[] = {
     {"diceStart", xocdiafields::ReadStartMatch},
     {"divideChip", xocdiafields::ReadDivideChip},
     {"betEcho", xocdiafields::ReadBetEcho},
+    {"unbetEcho", xocdiafields::ReadUnbetEcho},
 };
 
 std::string KindNames() {
@@ -260,7 +261,7 @@ FieldList FieldList::Read(const LocatedJson& json, const Json& list, const std::
     return fields;
 }
 
-void FieldList::WriteTo(Frame& frame, const PeerSession& session) const {
+void FieldList::WriteTo(Frame& frame, PeerSession& session) const {
     for (const Writer& write : writers_)
         write(frame, session);
 }

@@ -21,10 +21,10 @@ public:
     // Throws ScenarioError naming the field and its line when a field is unknown or its value does not fit.
     static FieldList Read(const LocatedJson& json, const Json& list, const std::string& field);
 
-    void WriteTo(loopback::Frame& frame, const PeerSession& session) const;
+    void WriteTo(loopback::Frame& frame, PeerSession& session) const;
 
 private:
-    using Writer = std::function<void(loopback::Frame&, const PeerSession&)>;
+    using Writer = std::function<void(loopback::Frame&, PeerSession&)>;
     std::vector<Writer> writers_;
 };
 

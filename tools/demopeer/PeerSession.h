@@ -16,6 +16,8 @@ struct PeerSession {
     std::vector<int> uses;
     // The frame of the command whose answer or step is being written (the cards a play echoes come from it).
     std::vector<uint8_t> request;
+    // The player's stakes at a Xóc Đĩa table since its match started ("5000-1"), for the answer to a withdrawal.
+    std::vector<std::string> stakes;
 };
 
 } // namespace demopeer

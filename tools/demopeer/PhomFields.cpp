@@ -59,19 +59,18 @@ cardfields::Writer ReadMove(const LocatedJson& json, const Json& value, const st
         if (json.Text(object["cards"], cardsField) != "request") {
             json.Fail(cardsField, "takes a list of card ids or \"request\"");
         }
-        return [from, to, index](Frame& frame, const PeerSession& session) {
+        return [from, to, index](Frame& frame, PeerSession& session) {
             cardtable::WritePhomMove(frame, cardfields::RequestCards(session), from.seat, from.zone, to.seat, to.zone,
                                      index);
         };
     }
-    return [from, to, index, cards = cardfields::Cards(json, object["cards"], cardsField)](Frame& frame,
-                                                                                           const PeerSession&) {
+    return [from, to, index, cards = cardfields::Cards(json, object["cards"], cardsField)](Frame& frame, PeerSession&) {
         cardtable::WritePhomMove(frame, cards, from.seat, from.zone, to.seat, to.zone, index);
     };
 }
 
 cardfields::Writer ReadSetCards(const LocatedJson& json, const Json& value, const std::string& field) {
-    return [cards = cardfields::Cards(json, value, field)](Frame& frame, const PeerSession&) {
+    return [cards = cardfields::Cards(json, value, field)](Frame& frame, PeerSession&) {
         cardtable::WriteSetCards(frame, cards);
     };
 }

@@ -46,7 +46,8 @@ xocdia::Board ReadBoard(const LocatedJson& json, const Json& value, const std::s
 }
 
 cardfields::Writer ReadStartMatch(const LocatedJson& json, const Json& value, const std::string& field) {
-    return [board = ReadBoard(json, value, field)](Frame& frame, const PeerSession&) {
+    return [board = ReadBoard(json, value, field)](Frame& frame, PeerSession& session) {
+        session.stakes.clear(); // a new match: nothing staked yet
         xocdia::WriteStartMatch(frame, board);
     };
 }
@@ -54,17 +55,30 @@ cardfields::Writer ReadStartMatch(const LocatedJson& json, const Json& value, co
 cardfields::Writer ReadBetEcho(const LocatedJson& json, const Json& value, const std::string& field) {
     const Json& object = json.Object(value, field, {"unit"}, {"unit"});
     const int64_t unit = json.Integer(object["unit"], LocatedJson::Member(field, "unit"), 1, 1'000'000'000);
-    return [unit](Frame& frame, const PeerSession& session) {
+    return [unit](Frame& frame, PeerSession& session) {
         std::string stake;
         try {
             loopback::FrameReader bet(session.request);
             const int units = bet.Short();
             const int gate = bet.Byte();
             stake = std::to_string(units * unit) + "-" + std::to_string(gate);
+            session.stakes.push_back(stake);
         } catch (const loopback::FrameError&) {
             // No BET being answered (the scenario's own check): no stake.
         }
         frame.Ascii(stake);
+    };
+}
+
+cardfields::Writer ReadUnbetEcho(const LocatedJson& json, const Json& value, const std::string& field) {
+    if (!value.is_boolean() || !value.get<bool>())
+        json.Fail(field, "takes true");
+    return [](Frame& frame, PeerSession& session) {
+        std::string given;
+        for (const std::string& stake : session.stakes)
+            given += (given.empty() ? "" : ";") + stake;
+        session.stakes.clear();
+        frame.Ascii(given);
     };
 }
 
@@ -85,7 +99,7 @@ cardfields::Writer ReadDivideChip(const LocatedJson& json, const Json& value, co
                                                                  INT32_MIN, INT32_MAX))});
         }
     }
-    return [=](Frame& frame, const PeerSession&) { xocdia::WriteDivideChip(frame, result, gate, special, payouts); };
+    return [=](Frame& frame, PeerSession&) { xocdia::WriteDivideChip(frame, result, gate, special, payouts); };
 }
 
 } // namespace demopeer::xocdiafields

@@ -235,6 +235,72 @@ TEST_F(DemoPeerTests, ARuleAtALevelOfThePlaceTellsGamesApartWhoseZonesShareTheir
     }
 }
 
+TEST_F(DemoPeerTests, ARuleOfAPlaceCountsItsUsesForEachStayAndOtherRulesForTheConnection) {
+    Serve(R"({"rules": [
+        {"on": "ENTER_PLACE", "reply": [], "place": "path"},
+        {"on": "ENTER_PARENT_PLACE", "reply": [], "place": "parent"},
+        {"on": "PLAY", "inPlace": "7", "times": 1, "reply": [{"byte": 1}]},
+        {"on": "PLAY", "reply": [{"byte": 2}]},
+        {"on": "BET", "times": 1, "reply": [{"byte": 3}]},
+        {"on": "BET", "reply": [{"byte": 4}]}
+    ]})");
+    WireClient client(peer->Port());
+    const auto answer = [&](int code) {
+        FrameReader reply = Ask(client, Frame(static_cast<uint16_t>(code)));
+        reply.Byte();
+        return reply.Byte();
+    };
+    Ask(client, Frame(401).Ascii("Lobby.1.0.7"));
+    EXPECT_EQ(answer(502), 1);
+    EXPECT_EQ(answer(502), 2);
+    EXPECT_EQ(answer(501), 3);
+    // Back to the zone and into the same table again: its script starts over, the connection's rule does not.
+    Ask(client, Frame(403).Unicode("").Byte(0));
+    Ask(client, Frame(401).Ascii("Lobby.1.0.7"));
+    EXPECT_EQ(answer(502), 1);
+    EXPECT_EQ(answer(501), 4);
+}
+
+TEST_F(DemoPeerTests, TheMainRoadPlaysItsPhomMatchAgainAtASecondVisitOfATable) {
+    Serve(demopeer::Scenario::Load(CASINO_MAIN_ROAD_SCENARIO));
+    WireClient client(peer->Port());
+    Ask(client, Frame(1020).Ascii("tag").Ascii("vi-VN").Byte(0).Unicode("dev").Unicode("ZORA_ANDROID").Byte(1));
+    for (int visit = 1; visit <= 2; ++visit) {
+        Ask(client, Frame(401).Ascii("Lobby.0.0.1").Unicode("").Byte(1));
+        FrameReader table = Ask(client, Frame(433).Ascii(""));
+        EXPECT_EQ(table.Code(), 433);
+        std::optional<Bytes> countdown = client.Receive();
+        ASSERT_TRUE(countdown) << "visit " << visit << "\n" << Logged();
+        FrameReader turn(*countdown);
+        EXPECT_EQ(turn.Code(), 420) << "visit " << visit;
+        EXPECT_EQ(turn.Byte(), -2) << "visit " << visit;
+        Ask(client, Frame(403).Unicode("").Byte(0));
+    }
+}
+
+TEST_F(DemoPeerTests, TheMainRoadGivesTheXocDiaStakesOfTheMatchBackOnAWithdrawal) {
+    Serve(demopeer::Scenario::Load(CASINO_MAIN_ROAD_SCENARIO));
+    WireClient client(peer->Port());
+    Ask(client, Frame(1020).Ascii("tag").Ascii("vi-VN").Byte(0).Unicode("dev").Unicode("ZORA_ANDROID").Byte(1));
+    Ask(client, Frame(401).Ascii("Lobby.xocdia.0.1").Unicode("").Byte(1));
+    // Each answer comes first, then the table hears of it (SET_PLAYER_ATTR: seat, key, value, kind).
+    const auto attribute = [&](const Frame& request) {
+        EXPECT_EQ(Ask(client, request).Code(), request.Code());
+        std::optional<Bytes> push = client.Receive();
+        if (!push)
+            throw std::runtime_error("no SET_PLAYER_ATTR after " + std::to_string(request.Code()));
+        FrameReader attr(*push);
+        EXPECT_EQ(attr.Code(), 423);
+        EXPECT_EQ(attr.Byte(), 0);
+        std::string key = attr.Ascii();
+        return key + " " + attr.Ascii();
+    };
+    EXPECT_EQ(attribute(Frame(501).Short(5).Byte(1)), "bet 5000-1");
+    EXPECT_EQ(attribute(Frame(501).Short(2).Byte(0)), "bet 2000-0");
+    EXPECT_EQ(attribute(Frame(571)), "unbet 5000-1;2000-0");
+    EXPECT_EQ(attribute(Frame(571)), "unbet "); // nothing staked since
+}
+
 TEST_F(DemoPeerTests, RulesWithWhenTakeOnlyRequestsThatBeginWithTheirFields) {
     Serve(R"({"rules": [
         {"on": "PM.LIST", "when": [{"byte": 4}, {"short": 2}], "reply": [{"byte": 42}]},
