@@ -48,7 +48,7 @@ TEST_F(TienLenOnDemoPeerTests, TheMainRoadsHandPlaysFromTheCountdownToTheResults
     EXPECT_EQ(driver.Text(Seat(1, "Info/Name")), "lanchi_hn");
 
     ASSERT_TRUE(Until([&] { return driver.IsActive("TLMN/CountDown/Text"); }));
-    ASSERT_TRUE(Called("DealMe [2,16,30,44,6,20,34,48,10,24,38,39,1]"));
+    ASSERT_TRUE(Called("DealMe [2,16,30,44,7,20,34,48,10,24,38,39,1]"));
     EXPECT_THAT(view->calls, Contains("Deal 3 x13"));
     ASSERT_TRUE(UntilOwnTurn());
     EXPECT_TRUE(driver.IsActive(Button("ButtonFire")));

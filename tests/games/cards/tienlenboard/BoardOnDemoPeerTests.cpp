@@ -19,8 +19,8 @@ using cards::tienlenboard::BoardManager;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-const std::vector<int> kDealt = {2, 16, 30, 44, 6, 20, 34, 48, 10, 24, 38, 39, 1};
-const std::vector<int> kBySuit = {2, 6, 10, 1, 16, 20, 24, 30, 34, 38, 44, 48, 39};
+const std::vector<int> kDealt = {2, 16, 30, 44, 7, 20, 34, 48, 10, 24, 38, 39, 1};
+const std::vector<int> kBySuit = {2, 7, 10, 1, 16, 20, 24, 30, 34, 38, 44, 48, 39};
 
 // The Tiến Lên hand that the demo peer of `make run` plays at a Tiến Lên table, on the second board entered as the
 // table list leaves it (client mode 1 asked for): what the peer sends is what the board reads, and what the board
