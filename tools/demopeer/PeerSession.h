@@ -12,7 +12,8 @@ struct PeerSession {
     int connection = 0;
     // The levels of the client's place on the server, "Lobby" first; empty before sign-in.
     std::vector<std::string> place;
-    // How often each rule of the scenario has answered on this connection, by rule index.
+    // How often each rule of the scenario has answered on this connection, by rule index (a rule of a place: during
+    // this stay at the place).
     std::vector<int> uses;
     // The frame of the command whose answer or step is being written (the cards a play echoes come from it).
     std::vector<uint8_t> request;

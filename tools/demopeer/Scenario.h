@@ -38,7 +38,9 @@ struct Rule {
     uint16_t code = 0;
     std::string command; // as the scenario names it
     int line = 0;
-    std::optional<int> times; // answers this many times, then leaves the command to the next rule
+    // Answers this many times, then leaves the command to the next rule; a rule with `inPlace` counts for each
+    // stay at a place (a move of the client's place starts it afresh).
+    std::optional<int> times;
     // Answers only while a level of the client's place is this name (the tables of one game); empty: anywhere.
     std::string inPlace;
     // With a level, only the level at that position counts ("Lobby" is level 0, a game's code level 1), so that
