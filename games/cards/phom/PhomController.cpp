@@ -83,11 +83,7 @@ bool IsMoveSeat(int svSlot, bool deckAllowed) {
 PhomController::PhomController() : CardTableSession(PhomConfig()), resultTexts(kSeats) {}
 
 bool PhomController::ClaimInstance() {
-    if (instance && instance.Get() != this) {
-        return false;
-    }
-    instance = this;
-    return true;
+    return ClaimInstanceOf(instance);
 }
 
 void PhomController::OnCreated() {

@@ -70,11 +70,7 @@ NoSeats noSeats;
 TienLenController::TienLenController() : CardTableSession(TienLenConfig()), resultMoneyText(kSeats) {}
 
 bool TienLenController::ClaimInstance() {
-    if (instance && instance.Get() != this) {
-        return false;
-    }
-    instance = this;
-    return true;
+    return ClaimInstanceOf(instance);
 }
 
 void TienLenController::OnCreated() {

@@ -66,11 +66,7 @@ private:
 XocDiaControler::XocDiaControler() : CardTableSession(XocDiaConfig()), seats_(std::make_unique<XocDiaSeats>(*this)) {}
 
 bool XocDiaControler::ClaimInstance() {
-    if (instance && instance.Get() != this) {
-        return false;
-    }
-    instance = this;
-    return true;
+    return ClaimInstanceOf(instance);
 }
 
 void XocDiaControler::OnCreated() {
