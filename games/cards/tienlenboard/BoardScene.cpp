@@ -1,16 +1,15 @@
 #include "games/cards/tienlenboard/BoardScene.h"
 
 #include "casino/BuildSettings.h"
+#include "games/cards/CardTableScreen.h"
 #include "games/cards/tienlenboard/BoardManager.h"
 #include "games/cards/tienlenboard/CardControl.h"
 #include "games/cards/tienlenboard/PlayerManager.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "shell/scenes/CanvasHelper.h"
 #include "shell/scenes/SceneLook.h"
 #include "shell/ui/PopupBoard.h"
 #include "shell/ui/PrefabBuilders.h"
@@ -245,11 +244,7 @@ void BuildButtons(Node& canvas, BoardManager& board) {
 }
 
 void BuildBoardScene(engine::SceneBuilder& scene) {
-    Node& canvas = scene.CreateRoot(std::string(kBoardSceneName));
-    canvas.Rect().Stretch();
-    canvas.AddComponent<ui::Canvas>();
-    canvas.AddComponent<shell::CanvasHelper>();
-    look::Backdrop(canvas, "Background", look::kFelt);
+    Node& canvas = BuildTableCanvas(scene, kBoardSceneName);
     canvas.AddComponent<PlayerManager>();
     auto& board = canvas.AddComponent<BoardManager>();
     board.addPlayerIcon = "ico_add_player";
