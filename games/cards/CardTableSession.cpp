@@ -5,6 +5,7 @@
 #include "core/net/IncomingMessage.h"
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
+#include "games/cards/TableWidgets.h"
 #include "lobby/lobby/TableBalanceHooks.h"
 #include "lobby/social/PlayerInCardGameEle.h"
 #include "lobby/social/TableChatHandover.h"
@@ -37,12 +38,6 @@ std::optional<std::int64_t> WholeNumber(std::string_view text) {
         return std::nullopt;
     }
     return value;
-}
-
-void SetShown(engine::Node* node, bool shown) {
-    if (node) {
-        node->SetActive(shown);
-    }
 }
 
 void ShowText(ui::Text& text, std::string value) {

@@ -4,6 +4,7 @@
 #include "core/net/IncomingMessage.h"
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
+#include "games/cards/TableWidgets.h"
 #include "games/cards/tienlen/TienLenTexts.h"
 #include "games/cards/tienlen/TienLenUIControl.h"
 #include "platform/engine/Node.h"
@@ -35,18 +36,6 @@ CardTableConfig TienLenConfig() {
 void PlayEffect(shell::EffectSoundType type) {
     if (engine::Ref<shell::SoundNewManager> sound = shell::SoundNewManager::Instance()) {
         sound->PlayEffectSoundSE(type);
-    }
-}
-
-void SetShown(engine::Node* node, bool shown) {
-    if (node) {
-        node->SetActive(shown);
-    }
-}
-
-template <class Widget> void SetShown(Widget* widget, bool shown) {
-    if (widget) {
-        widget->GetNode().SetActive(shown);
     }
 }
 
