@@ -51,6 +51,10 @@ protected:
     void Start() override;
 };
 
+// The tables' own colours: a face-down card where no card picture stands, and the dark badge of a card count.
+inline constexpr engine::Color kCardBackColor = engine::Color::Rgba8(150, 34, 44);
+inline constexpr engine::Color kBadgeColor = engine::Color::Rgba8(20, 24, 40, 230);
+
 // The root of a table scene named `name`: a stretched canvas on the felt backdrop "Background".
 engine::Node& BuildTableCanvas(engine::SceneBuilder& scene, std::string_view name);
 

@@ -37,7 +37,6 @@ constexpr std::array<Vec2, PhomController::kSeats> kDiscardAt = {{{260, -140}, {
 constexpr std::array<Vec2, PhomController::kSeats> kMeldAt = {{{-520, -140}, {420, 100}, {-160, 200}, {-420, 100}}};
 constexpr Vec2 kRowCard = {80, 112};
 constexpr engine::Vec3 kOwnPointAt = {250, 60, 0};
-constexpr Color kCardBack = Color::Rgba8(150, 34, 44);
 
 // A row of cards on the table: a node whose first child is the inactive template the copies are made of. Rows
 // along x hold their cards by the left edge (a discard row of seats 0 and 1 starts at x = 260 and grows
@@ -65,7 +64,7 @@ void BuildTable(Node& canvas, PhomUIControl& screen) {
             BuildRow(rows, "Discards" + std::to_string(seat), kDiscardAt[seat], false, seat < 2 ? 260.0f : 0.0f));
         screen.eatenCardArr.emplace_back(BuildRow(rows, "Melds" + std::to_string(seat), kMeldAt[seat], side, 0));
     }
-    ui::Image& deck = prefab::Image(canvas, "Deck", kCardBack);
+    ui::Image& deck = prefab::Image(canvas, "Deck", kCardBackColor);
     prefab::Place(deck, {0, 0}, {110, 154});
     deck.SetCornerRadius(10);
     deck.GetNode().SetActive(false);
@@ -83,7 +82,7 @@ void BuildHands(Node& canvas, PhomUIControl& screen) {
     card.GetNode().SetActive(false);
     screen.playerHandCardArr.emplace_back(card.GetNode());
     for (int seat = 1; seat < PhomController::kSeats; ++seat) {
-        ui::Image& back = prefab::Image(hands, "Hand" + std::to_string(seat), kCardBack);
+        ui::Image& back = prefab::Image(hands, "Hand" + std::to_string(seat), kCardBackColor);
         prefab::Place(back, kHandAt[seat], {96, 136});
         back.SetCornerRadius(10);
         back.GetNode().SetActive(false);

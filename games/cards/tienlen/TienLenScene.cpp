@@ -41,9 +41,6 @@ constexpr std::array<Vec2, TienLenController::kSeats> kRevealAt = {{{0, -230}, {
 // The own seat stands low: its result slides down beside the avatar rather than below the screen's edge.
 constexpr engine::Vec3 kOwnPointAt = {250, 60, 0};
 
-constexpr Color kCardBack = Color::Rgba8(150, 34, 44);
-constexpr Color kBadge = Color::Rgba8(20, 24, 40, 230);
-
 void BuildSeats(Node& canvas, TienLenController& controller) {
     auto seats = BuildPlayerSeats(canvas, controller, kSeatAt, kOwnPointAt);
     for (const auto& widget : seats->playerInGameArr) {
@@ -65,10 +62,10 @@ void BuildHands(Node& canvas, TienLenUIControl& screen) {
     screen.countDownTextArr.emplace_back(); // entry 0 is the countdown, made below
 
     for (int seat = 1; seat < TienLenController::kSeats; ++seat) {
-        ui::Image& back = prefab::Image(hands, "Hand" + std::to_string(seat), kCardBack);
+        ui::Image& back = prefab::Image(hands, "Hand" + std::to_string(seat), kCardBackColor);
         prefab::Place(back, kHandAt[seat], {96, 136});
         back.SetCornerRadius(10);
-        ui::Image& badge = prefab::Image(back.GetNode(), "CardCount", kBadge);
+        ui::Image& badge = prefab::Image(back.GetNode(), "CardCount", kBadgeColor);
         prefab::Place(badge, {0, 0}, {72, 56});
         badge.SetCornerRadius(20);
         ui::Text& count = prefab::Text(badge.GetNode(), "Text", "13", 34, look::kGold);
@@ -103,7 +100,7 @@ void BuildTable(Node& canvas, TienLenUIControl& screen) {
     Node& olderAnchor = older.CreateChild("Anchor");
     screen.fireCardArr = {landing.GetNode(), currentAnchor, olderAnchor};
 
-    ui::Image& deck = prefab::Image(canvas, "Deck", kCardBack);
+    ui::Image& deck = prefab::Image(canvas, "Deck", kCardBackColor);
     prefab::Place(deck, {0, -60}, {120, 170});
     deck.SetCornerRadius(10);
     deck.GetNode().SetActive(false);
