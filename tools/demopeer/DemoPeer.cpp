@@ -113,7 +113,7 @@ void DemoPeer::OnFrame(const std::shared_ptr<Link>& link, loopback::Bytes frame)
     MovePlace(*rule, frame, *session);
     session->request = frame;
     Answer(*rule, link, *session);
-    RunSteps(*rule, 0, false, link, session, std::make_shared<const loopback::Bytes>(std::move(frame)));
+    RunSteps(*rule, 0, false, link, session, std::make_shared<const loopback::Bytes>(std::move(frame)), session->stay);
 }
 
 const Rule* DemoPeer::TakeRule(const loopback::Bytes& request, PeerSession& session) const {
@@ -171,6 +171,7 @@ void DemoPeer::MovePlace(const Rule& rule, const loopback::Bytes& request, PeerS
         return;
     }
     session.place = std::move(place);
+    ++session.stay;
     // A rule of a place counts its uses for each stay: a table visited again plays its script again.
     for (size_t i = 0; i < scenario_.rules.size(); ++i) {
         if (!scenario_.rules[i].inPlace.empty())
@@ -197,21 +198,28 @@ void DemoPeer::Answer(const Rule& rule, const std::shared_ptr<Link>& link, PeerS
 }
 
 void DemoPeer::RunSteps(const Rule& rule, size_t from, bool waited, std::shared_ptr<Link> link,
-                        std::shared_ptr<PeerSession> session, std::shared_ptr<const loopback::Bytes> request) {
+                        std::shared_ptr<PeerSession> session, std::shared_ptr<const loopback::Bytes> request,
+                        int stay) {
     for (size_t i = from; i < rule.then.size(); ++i) {
         const Step& step = rule.then[i];
         if (step.after.count() > 0 && !(waited && i == from)) {
-            server_->After(step.after, [this, &rule, i, link, session, request] {
-                RunSteps(rule, i, true, link, session, request);
+            server_->After(step.after, [this, &rule, i, link, session, request, stay] {
+                RunSteps(rule, i, true, link, session, request, stay);
             });
             return;
         }
         if (!link->Live())
             return;
         std::string who = "#" + std::to_string(session->connection) + " ";
+        // A table's script is for the visit it began in: a client that left (and maybe came back) hears no more of it.
+        if (!rule.inPlace.empty() && session->stay != stay) {
+            Log(who + "left the place of the rule of line " + std::to_string(rule.line) +
+                ": its other steps are dropped");
+            return;
+        }
         if (step.kind == Step::Kind::Loop) {
             // The steps wait somewhere before the next push, so this returns at that wait.
-            RunSteps(rule, 0, false, link, session, request);
+            RunSteps(rule, 0, false, link, session, request, stay);
             return;
         }
         if (step.kind == Step::Kind::Close) {

@@ -36,9 +36,10 @@ private:
     const Rule* TakeRule(const loopback::Bytes& request, PeerSession& session) const;
     void MovePlace(const Rule& rule, const loopback::Bytes& request, PeerSession& session) const;
     void Answer(const Rule& rule, const std::shared_ptr<Link>& link, PeerSession& session) const;
-    // The steps write their fields with `request` as the session's request, whatever came in since.
+    // The steps write their fields with `request` as the session's request, whatever came in since. The steps of a
+    // rule of a place belong to the stay `stay` and end with it.
     void RunSteps(const Rule& rule, size_t from, bool waited, std::shared_ptr<Link> link,
-                  std::shared_ptr<PeerSession> session, std::shared_ptr<const loopback::Bytes> request);
+                  std::shared_ptr<PeerSession> session, std::shared_ptr<const loopback::Bytes> request, int stay);
     void Log(const std::string& line) const;
     static std::string NameOf(uint16_t code);
 

@@ -12,6 +12,8 @@ struct PeerSession {
     int connection = 0;
     // The levels of the client's place on the server, "Lobby" first; empty before sign-in.
     std::vector<std::string> place;
+    // Counts the moves of the place: a stay at a place is the time between two of them.
+    int stay = 0;
     // How often each rule of the scenario has answered on this connection, by rule index (a rule of a place: during
     // this stay at the place).
     std::vector<int> uses;

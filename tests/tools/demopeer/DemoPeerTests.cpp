@@ -3,8 +3,10 @@
 #include "tools/loopback/Frame.h"
 #include "tools/loopback/FrameReader.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -259,6 +261,26 @@ TEST_F(DemoPeerTests, ARuleOfAPlaceCountsItsUsesForEachStayAndOtherRulesForTheCo
     Ask(client, Frame(401).Ascii("Lobby.1.0.7"));
     EXPECT_EQ(answer(502), 1);
     EXPECT_EQ(answer(501), 4);
+}
+
+TEST_F(DemoPeerTests, TheStepsOfARuleOfAPlaceEndWhenTheClientLeavesIt) {
+    Serve(R"({"rules": [
+        {"on": "ENTER_PLACE", "reply": [], "place": "path"},
+        {"on": "ENTER_PARENT_PLACE", "reply": [], "place": "parent"},
+        {"on": "PLAY", "inPlace": "7", "reply": [], "then": [{"after": 200, "push": "BET", "fields": [{"byte": 1}]}]}
+    ]})");
+    WireClient client(peer->Port());
+    Ask(client, Frame(401).Ascii("Lobby.1.0.7"));
+    Ask(client, Frame(502));
+    std::optional<Bytes> stayed = client.Receive();
+    ASSERT_TRUE(stayed);
+    EXPECT_EQ(FrameReader(*stayed).Code(), 501);
+
+    Ask(client, Frame(502));
+    Ask(client, Frame(403).Unicode("").Byte(0));
+    Ask(client, Frame(401).Ascii("Lobby.1.0.7")); // back at once: a new visit, not the old one
+    EXPECT_FALSE(client.Receive(std::chrono::milliseconds(600)));
+    EXPECT_THAT(Logged(), testing::HasSubstr("its other steps are dropped"));
 }
 
 TEST_F(DemoPeerTests, TheMainRoadPlaysItsPhomMatchAgainAtASecondVisitOfATable) {
