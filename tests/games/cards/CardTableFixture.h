@@ -145,6 +145,15 @@ protected:
     void PushState(int id) {
         Push("ENTER_STATE", [&](Frame& f) { f.Byte(id); });
     }
+    // START_MATCH dealing `own` to server seat 0 and `othersCount` cards face down to each of seats 1 to 3.
+    void PushDeal(const std::vector<int>& own, int othersCount) {
+        Push("START_MATCH", [&](Frame& f) {
+            cardtable::WriteStartMatch(f, {{0, {cardtable::BoardZone::Cards(own)}},
+                                           {1, {cardtable::BoardZone::FaceDown(othersCount)}},
+                                           {2, {cardtable::BoardZone::FaceDown(othersCount)}},
+                                           {3, {cardtable::BoardZone::FaceDown(othersCount)}}});
+        });
+    }
 
     static std::string Path(const std::string& below) { return std::string(kRoot) + "/" + below; }
     static std::string Seat(int view, const char* child) {
