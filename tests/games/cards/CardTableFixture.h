@@ -2,6 +2,7 @@
 
 #include "core/session/SessionState.h"
 #include "lobby/tables/TableListScene.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -37,9 +38,11 @@ inline cardtable::Player Seated(int seat, std::string name, std::int64_t gold = 
     return player;
 }
 
-// What a recording card view shares whatever its table: the calls written down, the hand's answers the test
-// sets, and the change held until the hand settles.
-struct RecordedHand {
+// A card view of the interface `CardView` as the controller sees it, with what the tables' recording views
+// share: every call is written down, the hand's answers are set by the test, and a change held until the hand
+// settles runs when it does.
+template <class CardView> class RecordingCardViewOf : public engine::Component, public CardView {
+public:
     std::vector<std::string> calls;
     std::vector<int> chosen;
     bool dragging = false;
@@ -47,8 +50,26 @@ struct RecordedHand {
     // What waits for the hand to settle; the test runs it when the hand settles.
     std::function<void()> held;
 
-    // What was held runs, once.
-    void RunHeld() {
+    void ClearForNewMatch() override { calls.push_back("ClearForNewMatch"); }
+    void ClearAfterGameOver() override { calls.push_back("ClearAfterGameOver"); }
+    std::vector<int> ChosenCards() const override { return chosen; }
+    bool IsDragging() const override { return dragging; }
+    bool IsAutoDiscard() const override { return autoDiscard; }
+    void SetIsAutoDiscard(bool value) override { autoDiscard = value; }
+    void ClearPendingHandAction() override {
+        calls.push_back("ClearPending");
+        held = {};
+    }
+    void RunWhenHandSettled(std::function<void()> action) override {
+        calls.push_back("RunWhenHandSettled");
+        held = std::move(action);
+        if (Settled()) {
+            Settle();
+        }
+    }
+    // The drag ends: what was held runs.
+    virtual void Settle() {
+        dragging = false;
         if (auto action = std::exchange(held, {})) {
             action();
         }
@@ -61,6 +82,10 @@ struct RecordedHand {
         }
         return text + "]";
     }
+
+protected:
+    // Whether a held change may run at once.
+    virtual bool Settled() const { return !dragging; }
 };
 
 // A card table's scene on the scripted server, with the overlay, the scene loader and the table list to go back

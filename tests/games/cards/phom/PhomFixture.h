@@ -4,7 +4,6 @@
 #include "games/cards/phom/PhomController.h"
 #include "games/cards/phom/PhomScene.h"
 #include "games/cards/phom/PhomUIControl.h"
-#include "platform/engine/Component.h"
 #include "tests/games/cards/CardTableFixture.h"
 
 #include <functional>
@@ -24,17 +23,13 @@ namespace cardtable = testsupport::cardtable;
 // The state ids of cardtable::PhomStates.
 enum State { kEat = 2, kTake = 3, kRemove = 4, kDrop = 5, kWait = 6 };
 
-// The card views as the controller sees them: every call is written down, and the hand's answers are set by
-// the test. A held change waits while a drag is on or the hand is not ready.
-class RecordingPhomView : public engine::Component,
-                          public cards::phom::PhomCardView,
-                          public cardtabletest::RecordedHand {
+// The Phỏm card views as the controller sees them. A held change waits while a drag is on or the own draw has
+// not settled.
+class RecordingPhomView : public cardtabletest::RecordingCardViewOf<cards::phom::PhomCardView> {
 public:
     std::size_t handSize = 0;
     bool drawSettled = false;
 
-    void ClearForNewMatch() override { calls.push_back("ClearForNewMatch"); }
-    void ClearAfterGameOver() override { calls.push_back("ClearAfterGameOver"); }
     void CrDevideCardForMe(const std::vector<int>& ids, bool isReconnect) override {
         calls.push_back("DealMe " + List(ids) + (isReconnect ? " reconnect" : ""));
         handSize = ids.size();
@@ -59,33 +54,20 @@ public:
         calls.push_back("moveCard " + List(ids) + " " + std::to_string(fromSeat) + " " + std::to_string(toSeat) + " " +
                         std::to_string(fromZone) + " " + std::to_string(toZone));
     }
-    std::vector<int> ChosenCards() const override { return chosen; }
     std::size_t HandSize() const override { return handSize; }
-    bool IsDragging() const override { return dragging; }
     void SetDragging(bool value) override { dragging = value; }
-    bool IsAutoDiscard() const override { return autoDiscard; }
-    void SetIsAutoDiscard(bool value) override { autoDiscard = value; }
     void SetDrawSettled() override {
         calls.push_back("DrawSettled");
         drawSettled = true;
     }
-    void ClearPendingHandAction() override {
-        calls.push_back("ClearPending");
-        held = {};
-    }
-    void RunWhenHandSettled(std::function<void()> action) override {
-        calls.push_back("RunWhenHandSettled");
-        held = std::move(action);
-        if (!dragging && drawSettled) {
-            Settle();
-        }
-    }
     // The drag ends and the draw has settled: what was held runs.
-    void Settle() {
-        dragging = false;
+    void Settle() override {
         drawSettled = true;
-        RunHeld();
+        RecordingCardViewOf::Settle();
     }
+
+protected:
+    bool Settled() const override { return !dragging && drawSettled; }
 };
 
 struct PhomTable {

@@ -4,7 +4,6 @@
 #include "games/cards/tienlen/TienLenController.h"
 #include "games/cards/tienlen/TienLenScene.h"
 #include "games/cards/tienlen/TienLenUIControl.h"
-#include "platform/engine/Component.h"
 #include "tests/games/cards/CardTableFixture.h"
 
 #include <functional>
@@ -21,19 +20,14 @@ using cardtabletest::kToast;
 using cardtabletest::Seated;
 namespace cardtable = testsupport::cardtable;
 
-// The card views as the controller sees them: every call is written down, and the hand's answers are set by
-// the test.
-class RecordingCardView : public engine::Component,
-                          public cards::tienlen::TienLenCardView,
-                          public cardtabletest::RecordedHand {
+// The Tiến Lên card views as the controller sees them. A held change waits while a drag is on.
+class RecordingCardView : public cardtabletest::RecordingCardViewOf<cards::tienlen::TienLenCardView> {
 public:
     std::size_t prepared = 0;
     bool hasCards = false;
 
-    void ClearForNewMatch() override { calls.push_back("ClearForNewMatch"); }
     void ClearTable() override { calls.push_back("ClearTable"); }
     void DestroyDealFlights() override { calls.push_back("DestroyDealFlights"); }
-    void ClearAfterGameOver() override { calls.push_back("ClearAfterGameOver"); }
     void CrDevideCardForMe(const std::vector<int>& ids, bool isReconnect) override {
         calls.push_back("DealMe " + List(ids) + (isReconnect ? " reconnect" : ""));
         hasCards = !ids.empty();
@@ -50,32 +44,12 @@ public:
     void moveCard(const std::vector<int>& ids, int slotId, std::string_view action) override {
         calls.push_back("moveCard " + List(ids) + " " + std::to_string(slotId) + " " + std::string(action));
     }
-    std::vector<int> ChosenCards() const override { return chosen; }
     void LowerChosenCards() override {
         calls.push_back("LowerChosenCards");
         chosen.clear();
     }
     std::size_t PreparedCount() const override { return prepared; }
     bool HandHasCards() const override { return hasCards; }
-    bool IsDragging() const override { return dragging; }
-    bool IsAutoDiscard() const override { return autoDiscard; }
-    void SetIsAutoDiscard(bool value) override { autoDiscard = value; }
-    void ClearPendingHandAction() override {
-        calls.push_back("ClearPending");
-        held = {};
-    }
-    void RunWhenHandSettled(std::function<void()> action) override {
-        calls.push_back("RunWhenHandSettled");
-        held = std::move(action);
-        if (!dragging) {
-            Settle();
-        }
-    }
-    // The drag ends: what was held runs.
-    void Settle() {
-        dragging = false;
-        RunHeld();
-    }
 };
 
 struct TienLenTable {
