@@ -85,19 +85,9 @@ protected:
         return Game();
     }
     // The Bầu Cua commands the client sent, by name, in order; the chat's left out.
-    std::vector<std::string> BauCuaCommands() const {
-        std::vector<std::string> names;
-        for (const std::string& name : SentNames()) {
-            if (name.rfind("BAUCUA.", 0) == 0) {
-                names.push_back(name);
-            }
-        }
-        return names;
-    }
+    std::vector<std::string> BauCuaCommands() const { return dicetest::CommandsStartingWith(server, "BAUCUA."); }
     // Waits until the client has sent `count` Bầu Cua commands and what came back for them has been handled.
-    bool BauCuaSent(size_t count) {
-        return Until([&] { return BauCuaCommands().size() >= count; }) && Sync();
-    }
+    bool BauCuaSent(size_t count) { return UntilSent("BAUCUA.", count); }
     // The total and the amounts of every "BAUCUA.BET" sent.
     std::vector<std::pair<std::int32_t, std::string>> Bets() const {
         std::vector<std::pair<std::int32_t, std::string>> bets;

@@ -29,15 +29,7 @@ inline constexpr const char* kBowl = "PopupManager/TaiXiu/Board/Plate/Bowl";
 
 // The Tài Xỉu commands the client sent, by name, in order; the window's other requests (its chat's) left out.
 inline std::vector<std::string> TaiXiuCommands(const testsupport::ScriptedServer& server) {
-    std::vector<std::string> names;
-    for (auto& bytes : server.Received()) {
-        testsupport::FrameReader reader(bytes);
-        std::string name = core::CommandCodes::Instance().NameOf(reader.Code());
-        if (name.rfind("TAIXIU.", 0) == 0) {
-            names.push_back(name);
-        }
-    }
-    return names;
+    return dicetest::CommandsStartingWith(server, "TAIXIU.");
 }
 
 // What "TAIXIU.ENTER" answers.
@@ -84,9 +76,7 @@ protected:
     }
 
     // Waits until the client has sent `count` Tài Xỉu commands and what came back for them has been handled.
-    bool TaiXiuSent(size_t count) {
-        return Until([&] { return TaiXiuCommands(server).size() >= count; }) && Sync();
-    }
+    bool TaiXiuSent(size_t count) { return UntilSent("TAIXIU.", count); }
 
     // The leading byte every Tài Xỉu push begins with, and its fields after it.
     static Frame RoundPush(const char* command) { return std::move(Frame(Code(command)).Byte(7)); }
