@@ -38,9 +38,9 @@ inline cardtable::Player Seated(int seat, std::string name, std::int64_t gold = 
     return player;
 }
 
-// A card view of the interface `CardView` as the controller sees it, with what the tables' recording views
-// share: every call is written down, the hand's answers are set by the test, and a change held until the hand
-// settles runs when it does.
+// A table's card view `CardView` as the controller sees it, its own hand's part (cards::OwnHandView) recorded
+// here for every table: every call is written down, the hand's answers are set by the test, and a change held
+// until the hand settles runs when it does.
 template <class CardView> class RecordingCardViewOf : public engine::Component, public CardView {
 public:
     std::vector<std::string> calls;
