@@ -3,6 +3,7 @@
 #include "core/session/SessionState.h"
 #include "lobby/tables/TableListScene.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Node.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -150,7 +151,10 @@ protected:
     template <class View>
     typename TableKind::Controller& EnterRecording(const cardtable::TableData& table, View*& view) {
         return EnterWith([table](Frame& f) { cardtable::WriteTableData(f, table); },
-                         [&] { view = &driver.Get(kRoot).AddComponent<View>(); });
+                         [&] {
+                             engine::Node& root = driver.Get(kRoot);
+                             view = &root.AddComponent<View>();
+                         });
     }
 
     typename TableKind::Controller& Controller() { return driver.Component<typename TableKind::Controller>(kRoot); }
