@@ -30,10 +30,6 @@ constexpr Color kGold = Color::Rgba8(240, 196, 92);
 constexpr Color kGoldDeep = Color::Rgba8(150, 96, 24);
 constexpr Color kRed = Color::Rgba8(204, 36, 44);
 
-Color Times(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
 Color Mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
@@ -62,7 +58,7 @@ public:
         for (Vec2 p : unitPoints) {
             points.push_back(At(p));
         }
-        canvas_.FillPolygon(points, Times(color, tint_));
+        canvas_.FillPolygon(points, color * tint_);
     }
     // An ellipse turned by `degrees`.
     void Ellipse(Vec2 centre, float rx, float ry, Color color, float degrees = 0) {
@@ -74,13 +70,13 @@ public:
         for (Vec2 p : unitPoints) {
             points.push_back(At(p));
         }
-        canvas_.Line(points, thickness * half_, Times(color, tint_));
+        canvas_.Line(points, thickness * half_, color * tint_);
     }
     void Text(std::string_view text, float size, Color color, Vec2 at, bool bold = true) {
         const int pixels = std::max(1, static_cast<int>(std::lround(size * half_)));
-        canvas_.Label(text, {std::string(kFont), pixels, bold, false}, Times(color, tint_), At(at));
+        canvas_.Label(text, {std::string(kFont), pixels, bold, false}, color * tint_, At(at));
     }
-    void Fill(Color color) { canvas_.FillShape(Times(color, tint_)); }
+    void Fill(Color color) { canvas_.FillShape(color * tint_); }
 
     static std::vector<Vec2> EllipsePoints(Vec2 centre, float rx, float ry, float degrees, float from, float to) {
         constexpr int kSteps = 40;
