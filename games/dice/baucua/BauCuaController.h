@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/dice/RoundSubscription.h"
 #include "games/dice/baucua/BauCuaBets.h"
 #include "games/dice/baucua/BauCuaCells.h"
 #include "games/dice/baucua/BauCuaSessionHistoryRow.h"
@@ -88,8 +89,6 @@ public:
     baucua::BauCuaBets bets;
 
     std::array<engine::RoutineHandle, 3> routineSlots{};
-    // The pushes subscribed at the last opening.
-    std::vector<std::string> handlerCommands;
     engine::Ref<BauCuaSessionHistoryRow> highlightedRow;
 
     // Set by the layout.
@@ -129,6 +128,9 @@ public:
     // The statistics button: the statistics of recent matches, or back to the strip.
     void OpenPer100Times();
     void ControlScrollRect();
+
+    // The pushes subscribed at the last opening.
+    const std::vector<std::string>& HandlerCommands() const { return round_.Commands(); }
 
     void SendEnter();
     void RegHandler();
@@ -186,7 +188,7 @@ private:
 
     // Lives in the bet's reply and failure callbacks: expires once the connection has let go of them.
     std::weak_ptr<void> betReply_;
-    bool entered_ = false;
+    RoundSubscription round_{"BAUCUA.ENTER", "BAUCUA.EXIT"};
     engine::Vec2 plateHome_{};
 };
 
