@@ -6,6 +6,7 @@
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
 #include "core/util/ScrollHelper.h"
+#include "games/dice/PhasePushes.h"
 #include "games/dice/SetShown.h"
 #include "games/dice/baucua/BauCuaBetCellEle.h"
 #include "games/dice/baucua/BauCuaMessages.h"
@@ -117,7 +118,7 @@ void BauCuaController::BauCuaOnEnter(core::IncomingMessage& reply) {
 }
 
 void BauCuaController::OnPrepare(core::IncomingMessage& push) {
-    const int seconds = baucua::ReadPhaseSeconds(push);
+    const int seconds = ReadPhaseSeconds(push);
     ClearPayouts();
     bets.betFlags.bettingOpen = false;
     SetGeneralButtons(false);
@@ -141,7 +142,7 @@ void BauCuaController::OnUpdatePot(core::IncomingMessage& push) {
 }
 
 void BauCuaController::OnStart(core::IncomingMessage& push) {
-    baucua::StartPush start = baucua::ReadStart(push);
+    StartPush start = ReadStart(push);
     bets.betFlags.doubleAllowed = true;
     bets.betFlags.bettingOpen = true;
     SetCellsOpen(true);
@@ -157,7 +158,7 @@ void BauCuaController::OnStart(core::IncomingMessage& push) {
 }
 
 void BauCuaController::OnCompleted(core::IncomingMessage& push) {
-    const int seconds = baucua::ReadPhaseSeconds(push);
+    const int seconds = ReadPhaseSeconds(push);
     bets.betFlags.bettingOpen = false;
     SetCellsOpen(false);
     SetGeneralButtons(false);

@@ -4,6 +4,7 @@
 #include "core/net/GameClient.h"
 #include "core/net/IncomingMessage.h"
 #include "core/session/NetworkHub.h"
+#include "games/dice/PhasePushes.h"
 #include "games/dice/SetShown.h"
 #include "games/dice/taixiu/ModulePopupUITaiXiu.h"
 #include "games/dice/taixiu/TaiXiuHistoryUIControl.h"
@@ -148,20 +149,20 @@ void TXControl::OnUpdatePot(core::IncomingMessage& push) {
 }
 
 void TXControl::OnPrepare(core::IncomingMessage& push) {
-    int seconds = taixiu::ReadPhaseSeconds(push);
+    int seconds = ReadPhaseSeconds(push);
     TaiXiuSetCountdown(seconds);
     TaiXiuSetPhase("prepare");
 }
 
 void TXControl::OnStart(core::IncomingMessage& push) {
-    taixiu::StartPush start = taixiu::ReadStart(push);
+    StartPush start = ReadStart(push);
     TaiXiuSetCountdown(start.seconds);
     SetText(kMatchText, "#" + std::to_string(start.matchNumber));
     TaiXiuSetPhase("bet");
 }
 
 void TXControl::OnSellGate(core::IncomingMessage& push) {
-    int seconds = taixiu::ReadPhaseSeconds(push);
+    int seconds = ReadPhaseSeconds(push);
     OpenVirtualKeyBoard(-2);
     TaiXiuSetCountdown(seconds);
     TaiXiuSetPhase("sellGate");
