@@ -22,14 +22,13 @@ class RoundSubscription {
 public:
     template <class Owner> using PushHandler = void (Owner::*)(core::IncomingMessage&);
 
-    // The commands that enter and leave the game, such as "TAIXIU.ENTER" and "TAIXIU.EXIT".
-    RoundSubscription(std::string_view enterCommand, std::string_view exitCommand)
-        : enterCommand_(enterCommand), exitCommand_(exitCommand) {}
+    // The commands that enter and leave the game, such as "TAIXIU.ENTER" and "TAIXIU.EXIT"; `subscribed` is the
+    // owner's list of the pushes subscribed since the last Enter, in their order.
+    RoundSubscription(std::string_view enterCommand, std::string_view exitCommand, std::vector<std::string>& subscribed)
+        : enterCommand_(enterCommand), exitCommand_(exitCommand), commands_(subscribed) {}
 
     // From Enter until Leave.
     bool InGame() const { return inGame_; }
-    // The pushes subscribed since the last Enter, in their order.
-    const std::vector<std::string>& Commands() const { return commands_; }
 
     // Enters the game: sends the enter command, whose reply `onEntered` gets while `owner` lives. Without a
     // client nothing goes out, yet the hold counts as in the game, as the window does.
@@ -61,7 +60,7 @@ public:
 private:
     std::string enterCommand_;
     std::string exitCommand_;
-    std::vector<std::string> commands_;
+    std::vector<std::string>& commands_;
     bool inGame_ = false;
 };
 

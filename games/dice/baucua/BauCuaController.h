@@ -89,6 +89,8 @@ public:
     baucua::BauCuaBets bets;
 
     std::array<engine::RoutineHandle, 3> routineSlots{};
+    // The pushes subscribed at the last opening.
+    std::vector<std::string> handlerCommands;
     engine::Ref<BauCuaSessionHistoryRow> highlightedRow;
 
     // Set by the layout.
@@ -128,9 +130,6 @@ public:
     // The statistics button: the statistics of recent matches, or back to the strip.
     void OpenPer100Times();
     void ControlScrollRect();
-
-    // The pushes subscribed at the last opening.
-    const std::vector<std::string>& HandlerCommands() const { return round_.Commands(); }
 
     void SendEnter();
     void RegHandler();
@@ -188,7 +187,7 @@ private:
 
     // Lives in the bet's reply and failure callbacks: expires once the connection has let go of them.
     std::weak_ptr<void> betReply_;
-    RoundSubscription round_{"BAUCUA.ENTER", "BAUCUA.EXIT"};
+    RoundSubscription round_{"BAUCUA.ENTER", "BAUCUA.EXIT", handlerCommands};
     engine::Vec2 plateHome_{};
 };
 

@@ -134,7 +134,8 @@ public:
     // The seconds of the last result.
     static inline int resultSeconds = 0;
     // The pushes this controller subscribed when it last entered the game.
-    const std::vector<std::string>& HandlerCommands() const { return round_.Commands(); }
+    std::vector<std::string> handlerCommands;
+
     // Whether the controller is in the game: from SendEnter until DelHandlers.
     bool InGame() const { return round_.InGame(); }
 
@@ -238,7 +239,7 @@ private:
     engine::RoutineHandle resultCountdown_;
     engine::RoutineHandle messageTimer_;
     engine::RoutineHandle markerPulse_;
-    RoundSubscription round_{"TAIXIU.ENTER", "TAIXIU.EXIT"};
+    RoundSubscription round_{"TAIXIU.ENTER", "TAIXIU.EXIT", handlerCommands};
 
     struct WaitingBet {
         std::int64_t amount = 0;

@@ -156,7 +156,7 @@ TEST_F(ModulePopupUIBauCuaTests, WithoutAConnectionTheWindowOpensPlaysNothingAnd
     Popups().ShowPopup(shell::PopupType::BauCua);
     driver.Frames(2);
     EXPECT_TRUE(driver.IsActive(kWindow));
-    EXPECT_EQ(Game().HandlerCommands().size(), 7u);
+    EXPECT_EQ(Game().handlerCommands.size(), 7u);
     ClickCell(0);
     Confirm();
     driver.Click(Board("ButtonHistory"));

@@ -42,7 +42,7 @@ TEST_F(TXControlTests, TheDockLeavesBeforeTheWindowEntersAndTheWindowLeavesBefor
     EXPECT_EQ(SentNames(), (std::vector<std::string>{"TAIXIU.ENTER", "TAIXIU.EXIT", "TAIXIU.ENTER"}));
     EXPECT_FALSE(dock.Following());
     EXPECT_TRUE(window.InGame());
-    EXPECT_EQ(window.HandlerCommands().size(), 8u);
+    EXPECT_EQ(window.handlerCommands.size(), 8u);
 
     // The window holds the pushes now; the dock's count stays empty.
     PushPhase("TAIXIU.PREPARE", 9);
