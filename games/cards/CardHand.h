@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace cards {
@@ -89,6 +90,20 @@ protected:
 private:
     void PutBack(const PreparedCard& dragged);
     engine::Routine WaitUntilSettled();
+};
+
+// A table's card view `View` on the shared own hand: the parts every such hand answers alike.
+template <class View> class OwnHand : public CardHand, public View {
+public:
+    std::vector<int> ChosenCards() const override { return ChosenIds(); }
+    bool IsDragging() const override { return isDragging; }
+    bool IsAutoDiscard() const override { return autoDiscard_; }
+    void SetIsAutoDiscard(bool value) override { autoDiscard_ = value; }
+    void ClearPendingHandAction() override { CardHand::ClearPendingHandAction(); }
+    void RunWhenHandSettled(std::function<void()> action) override { CardHand::RunWhenHandSettled(std::move(action)); }
+
+protected:
+    bool autoDiscard_ = true;
 };
 
 } // namespace cards

@@ -185,4 +185,49 @@ ShownCards ReadShownCards(core::IncomingMessage& message) {
     return shown;
 }
 
+bool ReadProfileFriendFlag(core::IncomingMessage& m) {
+    m.ReadAsciiString();
+    m.ReadUnicodeString();
+    m.ReadAsciiString();
+    m.ReadByte();
+    m.ReadAsciiString();
+    m.ReadUnicodeString();
+    m.ReadLong();
+    m.ReadLong();
+    for (int i = 0; i < 4; ++i) {
+        m.ReadAsciiString();
+    }
+    m.ReadByte();
+    m.ReadAsciiString();
+    m.ReadUnicodeString();
+    m.ReadAsciiString();
+    m.ReadUnicodeString();
+    m.ReadLong();
+    for (int i = ReadCount(m); i > 0; --i) {
+        m.ReadAsciiString();
+        m.ReadAsciiString();
+    }
+    for (int i = ReadCount(m); i > 0; --i) {
+        m.ReadAsciiString();
+        m.ReadUnicodeString();
+        m.ReadUnicodeString();
+        m.ReadAsciiString();
+        m.ReadUnicodeString();
+        m.ReadAsciiString();
+    }
+    for (int i = ReadCount(m); i > 0; --i) {
+        m.ReadAsciiString();
+        m.ReadUnicodeString();
+        m.ReadUnicodeString();
+        m.ReadInt();
+        m.ReadInt();
+        m.ReadInt();
+        m.ReadShort();
+        m.ReadLong();
+        m.ReadLong();
+        m.ReadLong();
+    }
+    return m.ReadByte() == 1;
+}
+
 } // namespace cards::frames

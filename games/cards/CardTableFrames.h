@@ -127,6 +127,13 @@ ShownCards ReadShownCards(core::IncomingMessage& message);
 // none when the list is shorter.
 std::optional<std::int32_t> ReadBetAmountAt(core::IncomingMessage& message, std::int32_t index);
 
+// The PLAYER_PROFILE reply as a table reads it, for the friend flag at its end: [ascii] [unicode] [ascii] [byte]
+// [ascii] [unicode] [int64] [int64] 4 x [ascii] [byte] [ascii] [unicode] [ascii] [unicode] [int64]; [count] count
+// x ([ascii] [ascii]); [count] count x ([ascii] [unicode] [unicode] [ascii] [unicode] [ascii]); [count] count x
+// ([ascii] [unicode] [unicode] [int32] [int32] [int32] [int16] [int64] [int64] [int64]); then [friend], where 1
+// means the viewed player is the own player's friend. Every field before it is read past.
+bool ReadProfileFriendFlag(core::IncomingMessage& message);
+
 // A count on the wire: a signed byte, of which a negative one counts nothing.
 int ReadCount(core::IncomingMessage& message);
 

@@ -3,9 +3,13 @@
 #include "games/cards/TableBackButton.h"
 #include "games/cards/TableRulesPanel.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shell/scenes/CanvasHelper.h"
 #include "shell/scenes/SceneLook.h"
 #include "shell/ui/PopupBoard.h"
 #include "shell/ui/PopupManager.h"
@@ -67,6 +71,39 @@ void CardTableScreen::OnClickGuide() {
     if (TableRulesPanel* panel = guidePanel.Get()) {
         panel->Open();
     }
+}
+
+engine::Node& BuildTableCanvas(engine::SceneBuilder& scene, std::string_view name) {
+    engine::Node& canvas = scene.CreateRoot(std::string(name));
+    canvas.Rect().Stretch();
+    canvas.AddComponent<ui::Canvas>();
+    canvas.AddComponent<shell::CanvasHelper>();
+    look::Backdrop(canvas, "Background", look::kFelt);
+    return canvas;
+}
+
+void BuildStateButtons(engine::Node& canvas, engine::Vec2 at, engine::Vec2 size, std::span<const StateButtonLook> looks,
+                       int fontSize, std::size_t highlighted, engine::Component& owner,
+                       std::function<void(const std::string&)> onAction,
+                       std::vector<engine::Ref<ui::Button>>& buttons) {
+    engine::Node& row = canvas.CreateChild("StateButtons");
+    prefab::Place(row, at, size);
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        const StateButtonLook& entry = looks[i];
+        ui::Button& button = prefab::Button(row, entry.name, entry.label, fontSize,
+                                            i == highlighted ? look::kGoldDeep : look::kFeltLight);
+        prefab::Place(button, {entry.x, 0}, {230, 88});
+        button.onClick.Connect(owner, [onAction, action = std::string(entry.action)] { onAction(action); });
+        button.GetNode().SetActive(false);
+        buttons.emplace_back(button);
+    }
+}
+
+engine::Node& BuildTouchBlocker(engine::Node& canvas, const std::string& name) {
+    ui::Image& blocker = prefab::Image(canvas, name, engine::Color::Rgba8(0, 0, 0, 0));
+    prefab::Stretch(blocker);
+    blocker.GetNode().SetActive(false);
+    return blocker.GetNode();
 }
 
 void BuildTableFrame(engine::Node& canvas, CardTableScreen& screen, std::string_view rulesTitle,

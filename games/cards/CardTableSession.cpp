@@ -5,6 +5,7 @@
 #include "core/net/IncomingMessage.h"
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
+#include "games/cards/TableWidgets.h"
 #include "lobby/lobby/TableBalanceHooks.h"
 #include "lobby/social/PlayerInCardGameEle.h"
 #include "lobby/social/TableChatHandover.h"
@@ -20,6 +21,7 @@
 #include "shell/ui/PopupManager.h"
 #include "shell/ui/UiSound.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <utility>
@@ -36,12 +38,6 @@ std::optional<std::int64_t> WholeNumber(std::string_view text) {
         return std::nullopt;
     }
     return value;
-}
-
-void SetShown(engine::Node* node, bool shown) {
-    if (node) {
-        node->SetActive(shown);
-    }
 }
 
 void ShowText(ui::Text& text, std::string value) {
@@ -319,8 +315,12 @@ void CardTableSession::loadStateData(frames::StateTable table) {
     add(std::move(viewTable));
 }
 
+// The table data is the whole seat list: a seat it leaves out is free, however it was taken before (a player
+// who left between two reads of the table data, whose seat change this table never saw).
 void CardTableSession::loadTableData(const frames::TableSection& table) {
     players.emplace();
+    const std::vector<bool> takenBefore = seatTaken;
+    std::fill(seatTaken.begin(), seatTaken.end(), false);
     mySvSlot = table.mySvSlot;
     matchRunning = table.playing;
     for (const frames::PlayerEntry& entry : table.players) {
@@ -342,6 +342,11 @@ void CardTableSession::loadTableData(const frames::TableSection& table) {
             seatChips[view] = record.ChipBalance();
         }
         Seats().Fill(view, record);
+    }
+    for (int view = 0; view < config_.seatCount; ++view) {
+        if (takenBefore[view] && !seatTaken[view]) {
+            FreeSeat(view);
+        }
     }
     const GameStateDef* state = StateOf(table.stateId);
     enterState(state);
@@ -386,14 +391,18 @@ void CardTableSession::OnSlotInTableChanged(core::IncomingMessage& message) {
         return;
     }
     shell::PlayUiSound(shell::SoundType::Card_Exit_Table);
-    seatChips[view] = 0;
     players->erase(view);
-    Seats().Empty(view);
-    seatTaken[view] = false;
-    OnSeatLeft(view);
+    FreeSeat(view);
     if (PlayerCount() <= 1 && IsRunning(startCountdown)) {
         StopCountdown(true);
     }
+}
+
+void CardTableSession::FreeSeat(int view) {
+    seatChips[view] = 0;
+    Seats().Empty(view);
+    seatTaken[view] = false;
+    OnSeatLeft(view);
 }
 
 void CardTableSession::OnSetTurn(core::IncomingMessage& message) {

@@ -136,6 +136,14 @@ protected:
     // Hooks of a table.
     // Takes the table's class-wide instance; false when another table holds it (this one then goes).
     virtual bool ClaimInstance() = 0;
+    // The usual claim, for a table of class `Table` whose class-wide instance is `instance`.
+    template <class Table> bool ClaimInstanceOf(engine::Ref<Table>& instance) {
+        if (instance && instance.Get() != this) {
+            return false;
+        }
+        instance = static_cast<Table*>(this);
+        return true;
+    }
     // After the instance is claimed: fetch the screen, remember what later steps put back.
     virtual void OnCreated() {}
     // The seat filler.
@@ -218,6 +226,8 @@ protected:
 private:
     void loadStateData(frames::StateTable table);
     void loadTableData(const frames::TableSection& table);
+    // A seat no player holds any more: its balance, widget and what the table shows in front of it go.
+    void FreeSeat(int viewSeat);
     void SendEnterParentPlace();
     // The table stops following the server (chat, tweens, coins, pushes), then the scene changes.
     void CrBackToTableList();

@@ -4,6 +4,7 @@
 #include "core/net/CommandName.h"
 #include "core/net/IncomingMessage.h"
 #include "core/session/NetworkHub.h"
+#include "games/cards/TableWidgets.h"
 #include "games/cards/phom/PhomMoveTable.h"
 #include "games/cards/phom/PhomUIControl.h"
 #include "platform/engine/Log.h"
@@ -17,7 +18,6 @@
 
 #include <array>
 #include <string>
-#include <type_traits>
 #include <utility>
 
 namespace cards::phom {
@@ -35,16 +35,6 @@ CardTableConfig PhomConfig() {
 }
 
 NoSeats noSeats;
-
-template <class Widget> void SetShown(Widget* widget, bool shown) {
-    if (widget) {
-        if constexpr (std::is_same_v<Widget, engine::Node>) {
-            widget->SetActive(shown);
-        } else {
-            widget->GetNode().SetActive(shown);
-        }
-    }
-}
 
 // What each state button sends; a body of chosen cards is read from the raised cards of the hand.
 struct ActionCommand {
@@ -83,11 +73,7 @@ bool IsMoveSeat(int svSlot, bool deckAllowed) {
 PhomController::PhomController() : CardTableSession(PhomConfig()), resultTexts(kSeats) {}
 
 bool PhomController::ClaimInstance() {
-    if (instance && instance.Get() != this) {
-        return false;
-    }
-    instance = this;
-    return true;
+    return ClaimInstanceOf(instance);
 }
 
 void PhomController::OnCreated() {

@@ -26,7 +26,7 @@ class PhomUIControl;
 // lies on the table and the other seats' moves are the table's cards (PhomTableCards, on the same object).
 // The hand never sorts itself: the deal's order, changed only by the player's drags and the draws. A held
 // change of the hand waits for a swap and for the own draw to show its face. Main thread.
-class PhomHand final : public CardHand, public PhomCardView {
+class PhomHand final : public OwnHand<PhomCardView> {
 public:
     static constexpr float kDealGapSeconds = 0.125f;
     static constexpr float kReconnectShowSeconds = 0.5f;
@@ -51,15 +51,9 @@ public:
     void TransferDiscard(int fromViewSeat, int toViewSeat) override;
     void myCard(const std::vector<int>& ids, std::string_view action, int viewSeat, int index) override;
     void moveCard(const std::vector<int>& ids, int fromSeat, int toSeat, int fromZone, int toZone) override;
-    std::vector<int> ChosenCards() const override { return ChosenIds(); }
     std::size_t HandSize() const override { return handNumbers.size(); }
-    bool IsDragging() const override { return isDragging; }
     void SetDragging(bool dragging) override { isDragging = dragging; }
-    bool IsAutoDiscard() const override { return autoDiscard_; }
-    void SetIsAutoDiscard(bool value) override { autoDiscard_ = value; }
     void SetDrawSettled() override { drawSettled = true; }
-    void ClearPendingHandAction() override { CardHand::ClearPendingHandAction(); }
-    void RunWhenHandSettled(std::function<void()> action) override { CardHand::RunWhenHandSettled(std::move(action)); }
 
     // Where hand card i rests.
     static engine::Vec2 RestAt(std::size_t index);
@@ -86,7 +80,6 @@ private:
     // The card leaves the hand's touches and joins the match's cards on the table.
     void LeaveHand(engine::Node& card);
 
-    bool autoDiscard_ = true;
     engine::RoutineHandle deal_;
     // The slide of the last drawn card into the hand; a lay-down stops it where it stands.
     tween::Tween drawSlide_;

@@ -10,10 +10,8 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "shell/scenes/CanvasHelper.h"
 #include "shell/scenes/SceneId.h"
 #include "shell/scenes/SceneLook.h"
 #include "shell/ui/PrefabBuilders.h"
@@ -39,7 +37,6 @@ constexpr std::array<Vec2, PhomController::kSeats> kDiscardAt = {{{260, -140}, {
 constexpr std::array<Vec2, PhomController::kSeats> kMeldAt = {{{-520, -140}, {420, 100}, {-160, 200}, {-420, 100}}};
 constexpr Vec2 kRowCard = {80, 112};
 constexpr engine::Vec3 kOwnPointAt = {250, 60, 0};
-constexpr Color kCardBack = Color::Rgba8(150, 34, 44);
 
 // A row of cards on the table: a node whose first child is the inactive template the copies are made of. Rows
 // along x hold their cards by the left edge (a discard row of seats 0 and 1 starts at x = 260 and grows
@@ -67,7 +64,7 @@ void BuildTable(Node& canvas, PhomUIControl& screen) {
             BuildRow(rows, "Discards" + std::to_string(seat), kDiscardAt[seat], false, seat < 2 ? 260.0f : 0.0f));
         screen.eatenCardArr.emplace_back(BuildRow(rows, "Melds" + std::to_string(seat), kMeldAt[seat], side, 0));
     }
-    ui::Image& deck = prefab::Image(canvas, "Deck", kCardBack);
+    ui::Image& deck = prefab::Image(canvas, "Deck", kCardBackColor);
     prefab::Place(deck, {0, 0}, {110, 154});
     deck.SetCornerRadius(10);
     deck.GetNode().SetActive(false);
@@ -85,7 +82,7 @@ void BuildHands(Node& canvas, PhomUIControl& screen) {
     card.GetNode().SetActive(false);
     screen.playerHandCardArr.emplace_back(card.GetNode());
     for (int seat = 1; seat < PhomController::kSeats; ++seat) {
-        ui::Image& back = prefab::Image(hands, "Hand" + std::to_string(seat), kCardBack);
+        ui::Image& back = prefab::Image(hands, "Hand" + std::to_string(seat), kCardBackColor);
         prefab::Place(back, kHandAt[seat], {96, 136});
         back.SetCornerRadius(10);
         back.GetNode().SetActive(false);
@@ -106,44 +103,24 @@ void BuildTexts(Node& canvas, PhomUIControl& screen) {
 }
 
 void BuildButtons(Node& canvas, PhomController& controller, PhomUIControl& screen) {
-    Node& row = canvas.CreateChild("StateButtons");
-    prefab::Place(row, {430, -250}, {1000, 110});
     // Index = the controller's button index; buttons 3 to 5 share the state "drop", 0 and 1 the state "eat".
-    const std::array<std::array<const char*, 3>, PhomController::kStateButtons> buttons = {{
-        {"ButtonEat", "Ăn", "eat"},
-        {"ButtonTake", "Bốc", "take"},
-        {"ButtonRemove", "Đánh", "remove"},
-        {"ButtonDrop", "Hạ", "drop"},
-        {"ButtonDrop2", "Hạ bài chọn", "drop2"},
-        {"ButtonSend", "Gửi", "send"},
+    constexpr std::array<StateButtonLook, PhomController::kStateButtons> kButtons = {{
+        {"ButtonEat", "Ăn", "eat", -120},
+        {"ButtonTake", "Bốc", "take", 120},
+        {"ButtonRemove", "Đánh", "remove", 120},
+        {"ButtonDrop", "Hạ", "drop", -250},
+        {"ButtonDrop2", "Hạ bài chọn", "drop2", 0},
+        {"ButtonSend", "Gửi", "send", 250},
     }};
-    constexpr std::array<float, PhomController::kStateButtons> kX = {-120, 120, 120, -250, 0, 250};
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const auto& [name, label, action] = buttons[i];
-        ui::Button& button = prefab::Button(row, name, label, 36, i == 2 ? look::kGoldDeep : look::kFeltLight);
-        prefab::Place(button, {kX[i], 0}, {230, 88});
-        button.onClick.Connect(controller,
-                               [&controller, action = std::string(action)] { controller.stateBtnActions(action); });
-        button.GetNode().SetActive(false);
-        controller.stateBtns.emplace_back(button);
-    }
-
-    ui::Image& blocker = prefab::Image(canvas, "Blocker", Color::Rgba8(0, 0, 0, 0));
-    prefab::Stretch(blocker);
-    blocker.GetNode().SetActive(false);
-    screen.blockObject = blocker.GetNode();
-    ui::Image& prevent = prefab::Image(canvas, "HandBlocker", Color::Rgba8(0, 0, 0, 0));
-    prefab::Stretch(prevent);
-    prevent.GetNode().SetActive(false);
-    screen.preventFromClickObj = prevent.GetNode();
+    BuildStateButtons(
+        canvas, {430, -250}, {1000, 110}, kButtons, 36, 2, controller,
+        [&controller](const std::string& action) { controller.stateBtnActions(action); }, controller.stateBtns);
+    screen.blockObject = BuildTouchBlocker(canvas, "Blocker");
+    screen.preventFromClickObj = BuildTouchBlocker(canvas, "HandBlocker");
 }
 
 void BuildPhomScene(engine::SceneBuilder& scene) {
-    Node& canvas = scene.CreateRoot("Phom");
-    canvas.Rect().Stretch();
-    canvas.AddComponent<ui::Canvas>();
-    canvas.AddComponent<shell::CanvasHelper>();
-    look::Backdrop(canvas, "Background", look::kFelt);
+    Node& canvas = BuildTableCanvas(scene, "Phom");
 
     auto& screen = canvas.AddComponent<PhomUIControl>();
     // The card views come before the controller, which finds them when it is made.

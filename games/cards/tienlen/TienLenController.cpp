@@ -4,6 +4,7 @@
 #include "core/net/IncomingMessage.h"
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
+#include "games/cards/TableWidgets.h"
 #include "games/cards/tienlen/TienLenTexts.h"
 #include "games/cards/tienlen/TienLenUIControl.h"
 #include "platform/engine/Node.h"
@@ -38,18 +39,6 @@ void PlayEffect(shell::EffectSoundType type) {
     }
 }
 
-void SetShown(engine::Node* node, bool shown) {
-    if (node) {
-        node->SetActive(shown);
-    }
-}
-
-template <class Widget> void SetShown(Widget* widget, bool shown) {
-    if (widget) {
-        widget->GetNode().SetActive(shown);
-    }
-}
-
 // "+1,500", "+0", "-1,500": the sign, then the amount with thousands separators.
 std::string MoneyText(std::int64_t money) {
     const std::uint64_t amount = money < 0 ? 0 - static_cast<std::uint64_t>(money) : static_cast<std::uint64_t>(money);
@@ -70,11 +59,7 @@ NoSeats noSeats;
 TienLenController::TienLenController() : CardTableSession(TienLenConfig()), resultMoneyText(kSeats) {}
 
 bool TienLenController::ClaimInstance() {
-    if (instance && instance.Get() != this) {
-        return false;
-    }
-    instance = this;
-    return true;
+    return ClaimInstanceOf(instance);
 }
 
 void TienLenController::OnCreated() {

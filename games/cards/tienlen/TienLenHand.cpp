@@ -305,10 +305,6 @@ void TienLenHand::RevealRemaining(const std::vector<int>& ids) {
     }
 }
 
-std::vector<int> TienLenHand::ChosenCards() const {
-    return ChosenIds();
-}
-
 void TienLenHand::LowerChosenCards() {
     for (const HandCardView& view : handViews) {
         engine::Node* card = view.Rtf();

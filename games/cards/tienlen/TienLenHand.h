@@ -22,7 +22,7 @@ class TienLenUIControl;
 // The own hand on the Tiến Lên table and the card views the controller calls: it deals the own hand, flies
 // the own played cards to the table, reveals the remaining ones, and hands the rest to the table's cards
 // (TienLenTableCards, on the same object). Main thread.
-class TienLenHand final : public CardHand, public TienLenCardView {
+class TienLenHand final : public OwnHand<TienLenCardView> {
 public:
     // Where a dealt card appears before it flies to its place: this far from the lower left corner of the hand's
     // parent.
@@ -41,15 +41,9 @@ public:
     void LayTableSet(const std::vector<int>& ids) override;
     void myCard(const std::vector<int>& ids, std::string_view action) override;
     void moveCard(const std::vector<int>& ids, int slotId, std::string_view action) override;
-    std::vector<int> ChosenCards() const override;
     void LowerChosenCards() override;
     std::size_t PreparedCount() const override { return preparedCards.size(); }
     bool HandHasCards() const override { return !handNumbers.empty(); }
-    bool IsDragging() const override { return isDragging; }
-    bool IsAutoDiscard() const override { return autoDiscard_; }
-    void SetIsAutoDiscard(bool value) override { autoDiscard_ = value; }
-    void ClearPendingHandAction() override { CardHand::ClearPendingHandAction(); }
-    void RunWhenHandSettled(std::function<void()> action) override { CardHand::RunWhenHandSettled(std::move(action)); }
 
 protected:
     engine::Node* Blocker() override;
@@ -73,7 +67,6 @@ private:
     engine::Node* TakeOutCard(int id);
     void LeaveHand(engine::Node& card);
 
-    bool autoDiscard_ = true;
     engine::RoutineHandle deal_;
 };
 

@@ -13,10 +13,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "shell/scenes/CanvasHelper.h"
 #include "shell/scenes/SceneId.h"
 #include "shell/scenes/SceneLook.h"
 #include "shell/ui/PopupBoard.h"
@@ -43,9 +41,6 @@ constexpr std::array<Vec2, TienLenController::kSeats> kRevealAt = {{{0, -230}, {
 // The own seat stands low: its result slides down beside the avatar rather than below the screen's edge.
 constexpr engine::Vec3 kOwnPointAt = {250, 60, 0};
 
-constexpr Color kCardBack = Color::Rgba8(150, 34, 44);
-constexpr Color kBadge = Color::Rgba8(20, 24, 40, 230);
-
 void BuildSeats(Node& canvas, TienLenController& controller) {
     auto seats = BuildPlayerSeats(canvas, controller, kSeatAt, kOwnPointAt);
     for (const auto& widget : seats->playerInGameArr) {
@@ -67,10 +62,10 @@ void BuildHands(Node& canvas, TienLenUIControl& screen) {
     screen.countDownTextArr.emplace_back(); // entry 0 is the countdown, made below
 
     for (int seat = 1; seat < TienLenController::kSeats; ++seat) {
-        ui::Image& back = prefab::Image(hands, "Hand" + std::to_string(seat), kCardBack);
+        ui::Image& back = prefab::Image(hands, "Hand" + std::to_string(seat), kCardBackColor);
         prefab::Place(back, kHandAt[seat], {96, 136});
         back.SetCornerRadius(10);
-        ui::Image& badge = prefab::Image(back.GetNode(), "CardCount", kBadge);
+        ui::Image& badge = prefab::Image(back.GetNode(), "CardCount", kBadgeColor);
         prefab::Place(badge, {0, 0}, {72, 56});
         badge.SetCornerRadius(20);
         ui::Text& count = prefab::Text(badge.GetNode(), "Text", "13", 34, look::kGold);
@@ -105,7 +100,7 @@ void BuildTable(Node& canvas, TienLenUIControl& screen) {
     Node& olderAnchor = older.CreateChild("Anchor");
     screen.fireCardArr = {landing.GetNode(), currentAnchor, olderAnchor};
 
-    ui::Image& deck = prefab::Image(canvas, "Deck", kCardBack);
+    ui::Image& deck = prefab::Image(canvas, "Deck", kCardBackColor);
     prefab::Place(deck, {0, -60}, {120, 170});
     deck.SetCornerRadius(10);
     deck.GetNode().SetActive(false);
@@ -142,35 +137,20 @@ void BuildTexts(Node& canvas, TienLenUIControl& screen) {
 }
 
 void BuildButtons(Node& canvas, TienLenController& controller, TienLenUIControl& screen) {
-    Node& row = canvas.CreateChild("StateButtons");
-    prefab::Place(row, {290, -210}, {760, 110}); // clear of a raised card's top
-    const std::array<std::array<const char*, 3>, 3> buttons = {{
-        {"ButtonUnselect", "Bỏ chọn", "unselect"},
-        {"ButtonFire", "Đánh", "fire"},
-        {"ButtonPass", "Bỏ lượt", "pass"},
+    constexpr std::array<StateButtonLook, 3> kButtons = {{
+        {"ButtonUnselect", "Bỏ chọn", "unselect", -250},
+        {"ButtonFire", "Đánh", "fire", 0},
+        {"ButtonPass", "Bỏ lượt", "pass", 250},
     }};
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const auto& [name, label, action] = buttons[i];
-        ui::Button& button = prefab::Button(row, name, label, 40, i == 1 ? look::kGoldDeep : look::kFeltLight);
-        prefab::Place(button, {-250.0f + 250.0f * static_cast<float>(i), 0}, {230, 88});
-        button.onClick.Connect(controller,
-                               [&controller, action = std::string(action)] { controller.stateBtnsAction(action); });
-        button.GetNode().SetActive(false);
-        controller.stateBtns.emplace_back(button);
-    }
-
-    ui::Image& blocker = prefab::Image(canvas, "Blocker", Color::Rgba8(0, 0, 0, 0));
-    prefab::Stretch(blocker);
-    blocker.GetNode().SetActive(false);
-    screen.blockObject = blocker.GetNode();
+    // The row stands clear of a raised card's top.
+    BuildStateButtons(
+        canvas, {290, -210}, {760, 110}, kButtons, 40, 1, controller,
+        [&controller](const std::string& action) { controller.stateBtnsAction(action); }, controller.stateBtns);
+    screen.blockObject = BuildTouchBlocker(canvas, "Blocker");
 }
 
 void BuildTienLenScene(engine::SceneBuilder& scene) {
-    Node& canvas = scene.CreateRoot("TLMN");
-    canvas.Rect().Stretch();
-    canvas.AddComponent<ui::Canvas>();
-    canvas.AddComponent<shell::CanvasHelper>();
-    look::Backdrop(canvas, "Background", look::kFelt);
+    Node& canvas = BuildTableCanvas(scene, "TLMN");
 
     auto& screen = canvas.AddComponent<TienLenUIControl>();
     // The card views come before the controller, which listens to the hand when it is made.

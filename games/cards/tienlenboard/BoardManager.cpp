@@ -68,11 +68,7 @@ BoardManager::BoardManager()
     : CardTableSession(BoardConfig()), resultPrefix(kSeats), seats_(std::make_unique<BoardSeats>(*this)) {}
 
 bool BoardManager::ClaimInstance() {
-    if (instance && instance.Get() != this) {
-        return false;
-    }
-    instance = this;
-    return true;
+    return ClaimInstanceOf(instance);
 }
 
 CardTableSeats& BoardManager::Seats() {

@@ -1,16 +1,15 @@
 #include "games/cards/tienlenboard/BoardScene.h"
 
 #include "casino/BuildSettings.h"
+#include "games/cards/CardTableScreen.h"
 #include "games/cards/tienlenboard/BoardManager.h"
 #include "games/cards/tienlenboard/CardControl.h"
 #include "games/cards/tienlenboard/PlayerManager.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "shell/scenes/CanvasHelper.h"
 #include "shell/scenes/SceneLook.h"
 #include "shell/ui/PopupBoard.h"
 #include "shell/ui/PrefabBuilders.h"
@@ -30,8 +29,6 @@ using engine::Vec2;
 // View seat 0 is the own seat at the bottom left; then right, top and left round the table.
 constexpr std::array<Vec2, BoardManager::kSeats> kSeatAt = {{{-830, -300}, {760, 40}, {0, 330}, {-760, 40}}};
 constexpr std::array<Vec2, BoardManager::kSeats> kBackAt = {{{0, 0}, {600, 40}, {180, 330}, {-600, 40}}};
-constexpr Color kCardBack = Color::Rgba8(150, 34, 44);
-constexpr Color kBadge = Color::Rgba8(20, 24, 40, 230);
 
 void BuildSeats(Node& canvas, BoardManager& board) {
     Node& row = canvas.CreateChild("Seats");
@@ -51,7 +48,7 @@ void BuildSeats(Node& canvas, BoardManager& board) {
         click.onClick.Connect(board, [&board, seat] { board.showPlayerInfo(seat); });
         Node& info = node.CreateChild("Info");
         prefab::Place(info, {0, -95}, {200, 70});
-        prefab::Image(info, "Back", kBadge).SetCornerRadius(12);
+        prefab::Image(info, "Back", kBadgeColor).SetCornerRadius(12);
         prefab::Stretch(info.Get("Back"));
         ui::Text& name = prefab::Text(info, "Name", "", 26, look::kCream);
         prefab::Place(name, {0, 16}, {196, 34});
@@ -90,7 +87,7 @@ void BuildBacks(Node& canvas, BoardManager& board) {
     Node& backs = canvas.CreateChild("BackCards");
     prefab::Stretch(backs);
     for (int seat = 1; seat < BoardManager::kSeats; ++seat) {
-        ui::Image& back = prefab::Image(backs, "Back" + std::to_string(seat), kCardBack);
+        ui::Image& back = prefab::Image(backs, "Back" + std::to_string(seat), kCardBackColor);
         prefab::Place(back, kBackAt[seat], {96, 136});
         back.SetCornerRadius(10);
         ui::Text& count = prefab::Text(back.GetNode(), "Count", "", 40, look::kGold);
@@ -102,7 +99,7 @@ void BuildBacks(Node& canvas, BoardManager& board) {
     Node& watched = canvas.CreateChild("Player0Cards");
     prefab::Place(watched, {0, -400}, {1400, 140});
     for (int i = 0; i < 13; ++i) {
-        ui::Image& card = prefab::Image(watched, "Card" + std::to_string(i), kCardBack);
+        ui::Image& card = prefab::Image(watched, "Card" + std::to_string(i), kCardBackColor);
         prefab::Place(card, {-540.0f + 90.0f * static_cast<float>(i), 0}, {86, 124});
         card.SetCornerRadius(8);
         card.GetNode().SetActive(false);
@@ -187,7 +184,7 @@ void BuildTexts(Node& canvas, BoardManager& board) {
     board.playerAtt = banner;
     Node& notice = canvas.CreateChild("Notice");
     prefab::Place(notice, {0, 200}, {700, 80});
-    prefab::Stretch(prefab::Image(notice, "Back", kBadge));
+    prefab::Stretch(prefab::Image(notice, "Back", kBadgeColor));
     prefab::Stretch(prefab::Text(notice, "Text", "", 30, look::kCream));
     notice.SetActive(false);
     board.notiText = notice;
@@ -245,11 +242,7 @@ void BuildButtons(Node& canvas, BoardManager& board) {
 }
 
 void BuildBoardScene(engine::SceneBuilder& scene) {
-    Node& canvas = scene.CreateRoot(std::string(kBoardSceneName));
-    canvas.Rect().Stretch();
-    canvas.AddComponent<ui::Canvas>();
-    canvas.AddComponent<shell::CanvasHelper>();
-    look::Backdrop(canvas, "Background", look::kFelt);
+    Node& canvas = BuildTableCanvas(scene, kBoardSceneName);
     canvas.AddComponent<PlayerManager>();
     auto& board = canvas.AddComponent<BoardManager>();
     board.addPlayerIcon = "ico_add_player";

@@ -7,6 +7,7 @@
 #include "core/net/IncomingMessage.h"
 #include "core/session/NetworkHub.h"
 #include "games/cards/CardTableFrames.h"
+#include "games/cards/TableWidgets.h"
 #include "games/dice/xocdia/XocDiaMoney.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -24,15 +25,8 @@
 namespace games::dice::xocdia {
 namespace {
 
-template <class T> T* At(const std::vector<engine::Ref<T>>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].Get() : nullptr;
-}
-
-void SetShown(engine::Node* node, bool shown) {
-    if (node) {
-        node->SetActive(shown);
-    }
-}
+using cards::At;
+using cards::SetShown;
 
 bool IsSideSeat(int viewSeat) {
     return viewSeat >= 1 && viewSeat <= 6;

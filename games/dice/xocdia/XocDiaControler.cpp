@@ -3,6 +3,7 @@
 #include "core/net/IncomingMessage.h"
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
+#include "games/cards/TableWidgets.h"
 #include "games/dice/xocdia/XocDiaMoney.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -21,6 +22,9 @@
 namespace games::dice::xocdia {
 namespace {
 
+using cards::At;
+using cards::SetShown;
+
 cards::CardTableConfig XocDiaConfig() {
     cards::CardTableConfig config;
     config.seatCount = XocDiaControler::kSeats;
@@ -28,20 +32,6 @@ cards::CardTableConfig XocDiaConfig() {
     config.titlePrefix = "XÓC ĐĨA - ";
     config.gameCode = "xocdia";
     return config;
-}
-
-template <class Widget> void SetShown(Widget* widget, bool shown) {
-    if (widget) {
-        if constexpr (std::is_same_v<Widget, engine::Node>) {
-            widget->SetActive(shown);
-        } else {
-            widget->GetNode().SetActive(shown);
-        }
-    }
-}
-
-template <class T> T* At(const std::vector<engine::Ref<T>>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].Get() : nullptr;
 }
 
 } // namespace
@@ -66,11 +56,7 @@ private:
 XocDiaControler::XocDiaControler() : CardTableSession(XocDiaConfig()), seats_(std::make_unique<XocDiaSeats>(*this)) {}
 
 bool XocDiaControler::ClaimInstance() {
-    if (instance && instance.Get() != this) {
-        return false;
-    }
-    instance = this;
-    return true;
+    return ClaimInstanceOf(instance);
 }
 
 void XocDiaControler::OnCreated() {

@@ -3,6 +3,7 @@
 // what the server decided; each holds its own chip images, so a GAMEOVER meanwhile redirects none of them.
 #include "games/dice/xocdia/XocDiaControler.h"
 
+#include "games/cards/TableWidgets.h"
 #include "games/dice/xocdia/XocDiaMoney.h"
 #include "platform/engine/Node.h"
 #include "platform/tween/RectTransformTweens.h"
@@ -15,9 +16,7 @@
 namespace games::dice::xocdia {
 namespace {
 
-template <class T> T* At(const std::vector<engine::Ref<T>>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].Get() : nullptr;
-}
+using cards::At;
 
 } // namespace
 

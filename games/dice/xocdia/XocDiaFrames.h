@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/cards/CardTableFrames.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -68,7 +70,7 @@ struct SideBet {
 };
 SideBet ReadSideBet(core::IncomingMessage& message);
 
-// The PLAYER_PROFILE reply as a table reads it: every field is read past to the last, the friend flag (1).
-bool ReadProfileFriendFlag(core::IncomingMessage& message);
+// The profile reply is read as every card table reads it.
+using cards::frames::ReadProfileFriendFlag;
 
 } // namespace games::dice::xocdia::frames

@@ -3,6 +3,7 @@
 
 #include "core/net/IncomingMessage.h"
 #include "games/cards/CardTableFrames.h"
+#include "games/cards/TableWidgets.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Random.h"
@@ -20,9 +21,7 @@
 namespace games::dice::xocdia {
 namespace {
 
-template <class T> T* At(const std::vector<engine::Ref<T>>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].Get() : nullptr;
-}
+using cards::At;
 
 void PlayEffect(shell::EffectSoundType type) {
     if (engine::Ref<shell::SoundNewManager> sound = shell::SoundNewManager::Instance()) {

@@ -1,17 +1,16 @@
 #include "games/dice/xocdia/XocDiaScene.h"
 
+#include "games/cards/CardTableScreen.h"
 #include "games/dice/xocdia/XocDiaControler.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
-#include "shell/scenes/CanvasHelper.h"
 #include "shell/scenes/SceneId.h"
 #include "shell/scenes/SceneLook.h"
 #include "shell/ui/PopupBoard.h"
@@ -355,11 +354,7 @@ void BuildButtons(Node& canvas, XocDiaControler& table) {
 }
 
 void BuildXocDiaScene(engine::SceneBuilder& scene) {
-    Node& canvas = scene.CreateRoot("XocDia");
-    canvas.Rect().Stretch();
-    canvas.AddComponent<ui::Canvas>();
-    canvas.AddComponent<shell::CanvasHelper>();
-    look::Backdrop(canvas, "Background", look::kFelt);
+    Node& canvas = cards::BuildTableCanvas(scene, "XocDia");
 
     auto& table = canvas.AddComponent<XocDiaControler>();
     table.spritesList = {"xocdia_seat_empty",  "xocdia_result_0", "xocdia_result_1",   "xocdia_result_2",

@@ -30,6 +30,8 @@ public:
     static inline int leavings = 0;
     static inline bool countdownLeftRunning = true;
 
+    void AskForTableDataAgain() { getTableDataEx(); }
+
 protected:
     static cards::CardTableConfig Config() {
         cards::CardTableConfig config;
@@ -151,6 +153,26 @@ TEST_F(CardTableSessionTests, ATableResumesTheTablesTurnItsOwnWay) {
     EXPECT_FLOAT_EQ(duo.turnSeconds, 15);
     EXPECT_FALSE(duo.turnTimerRunning);
     EXPECT_EQ(duo.turnSlot, -1);
+}
+
+TEST_F(CardTableSessionTests, ASeatLeftOutOfTheNextTableDataIsFreeAgain) {
+    TwoSeatTable& duo = Open(Pair());
+    ASSERT_TRUE(duo.seatTaken[1]);
+    ASSERT_TRUE(driver.IsActive("Duo/Seat1/Info"));
+
+    cardtable::TableData alone = Pair();
+    alone.players = {Seated(1, "an", 2000, 1)};
+    server.Expect(Code("GET_TABLE_DATA_EX")).Reply([alone](Frame& f) { cardtable::WriteTableData(f, alone); });
+    duo.AskForTableDataAgain();
+    // The new table data brings a new player list, without the one of server seat 0.
+    ASSERT_TRUE(Until([&] { return duo.PlayerAt(1) == nullptr; }));
+
+    EXPECT_FALSE(duo.seatTaken[1]);
+    EXPECT_EQ(duo.seatChips[1], 0);
+    EXPECT_FALSE(driver.IsActive("Duo/Seat1/Info"));
+    EXPECT_TRUE(duo.seatTaken[0]);
+    EXPECT_EQ(duo.PlayerAt(0)->NickName(), "an");
+    EXPECT_TRUE(driver.IsActive("Duo/Seat0/Info"));
 }
 
 TEST_F(CardTableSessionTests, AKickWritesTheTablesOwnPlaceAndTheTableStopsWhatItRuns) {
