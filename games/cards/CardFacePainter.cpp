@@ -13,10 +13,6 @@ namespace {
 
 constexpr std::string_view kLabelFont = "DejaVuSans";
 
-engine::Color Times(engine::Color a, engine::Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
 } // namespace
 
 void RegisterCardFaces(engine::Engine& engine) {
@@ -34,7 +30,7 @@ bool PaintCardFace(std::string_view spriteName, render::SpriteCanvas& canvas) {
     float side = std::min(local.width, local.height);
     std::vector<engine::Vec2> border{
         local.Min(), {local.XMax(), local.y}, local.Max(), {local.x, local.YMax()}, local.Min()};
-    canvas.Line(border, std::max(1.0f, side * 0.02f), Times({0.55f, 0.55f, 0.6f, 1}, color));
+    canvas.Line(border, std::max(1.0f, side * 0.02f), engine::Color{0.55f, 0.55f, 0.6f, 1} * color);
 
     engine::Color ink = card->IsRed() ? engine::Color{0.8f, 0.08f, 0.1f, 1} : engine::Color{0.08f, 0.08f, 0.1f, 1};
     ink.a *= color.a;

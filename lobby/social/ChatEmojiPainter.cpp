@@ -55,7 +55,7 @@ public:
             points.push_back(
                 {centre.x + std::cos(angle) * radius * side_, centre.y + std::sin(angle) * radius * side_});
         }
-        canvas_.Line(points, thickness * side_, Tinted(color));
+        canvas_.Line(points, thickness * side_, color * tint_);
     }
     // A filled part of a disc: rings thin enough that their joins keep the edge round.
     void Sector(Vec2 centre, float radius, float from, float to, Color color) const {
@@ -67,18 +67,14 @@ public:
     }
     void Disc(Vec2 centre, float radius, Color color) const { Sector(centre, radius, 0, 360, color); }
     void Stroke(std::vector<Vec2> points, float thickness, Color color) const {
-        canvas_.Line(points, thickness * side_, Tinted(color));
+        canvas_.Line(points, thickness * side_, color * tint_);
     }
     void Glyph(std::string_view text, Vec2 centre, float size, Color color) const {
         canvas_.Label(text, {kFont, std::max(1, static_cast<int>(std::lround(size * side_))), true, false},
-                      Tinted(color), centre);
+                      color * tint_, centre);
     }
 
 private:
-    Color Tinted(Color color) const {
-        return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a};
-    }
-
     render::SpriteCanvas& canvas_;
     Color tint_;
     Vec2 centre_;

@@ -10,10 +10,6 @@ namespace {
 
 using engine::Color;
 
-Color Tinted(Color color, Color tint) {
-    return Color{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
-}
-
 } // namespace
 
 void RegisterMailIcons(engine::Engine& engine) {
@@ -23,14 +19,14 @@ void RegisterMailIcons(engine::Engine& engine) {
 bool PaintMailIcon(std::string_view spriteName, render::SpriteCanvas& canvas) {
     const Color tint = canvas.ImageColor();
     if (spriteName == kOnlineIcon) {
-        canvas.FillShape(Tinted(Color::Rgba8(70, 210, 100), tint));
+        canvas.FillShape(Color::Rgba8(70, 210, 100) * tint);
     } else if (spriteName == kOfflineIcon) {
-        canvas.FillShape(Tinted(Color::Rgba8(130, 136, 150), tint));
+        canvas.FillShape(Color::Rgba8(130, 136, 150) * tint);
     } else if (spriteName == kAdminAvatar) {
-        canvas.FillShape(Tinted(Color::Rgba8(214, 170, 84), tint));
+        canvas.FillShape(Color::Rgba8(214, 170, 84) * tint);
         const engine::Rect area = canvas.Area();
         const int size = static_cast<int>(std::min(area.width, area.height) * 0.55f);
-        canvas.Label("A", ui::FontSpec{"DejaVuSans", size, true, false}, Tinted(Color::Rgba8(24, 36, 66), tint),
+        canvas.Label("A", ui::FontSpec{"DejaVuSans", size, true, false}, Color::Rgba8(24, 36, 66) * tint,
                      area.Center());
     } else {
         return false;

@@ -63,6 +63,8 @@ struct Color {
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     }
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    // Channel by channel: a colour tinted by another, as a graphic's colour tints its pixels.
+    constexpr Color operator*(Color tint) const { return {r * tint.r, g * tint.g, b * tint.b, a * tint.a}; }
 };
 
 // An axis-aligned rectangle: position is its lower-left corner (y grows upwards, as in canvas space).

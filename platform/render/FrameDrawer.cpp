@@ -18,10 +18,6 @@
 namespace render {
 namespace {
 
-engine::Color Multiply(engine::Color a, engine::Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
 // Maps the unit square onto a rectangle of the local space.
 engine::Affine2 UnitOnto(const engine::Affine2& localToCanvas, const engine::Rect& local) {
     return localToCanvas * engine::Affine2::Translation(local.Min()) * engine::Affine2::Scaling(local.Size());
@@ -164,7 +160,7 @@ void FrameDrawer::DrawImage(const ui::Image& image, engine::Color color, const s
 void FrameDrawer::DrawPlaceholder(std::string_view name, const ui::Image& image, const engine::Affine2& unitToCanvas,
                                   const std::vector<UnitTriangle>& shape, engine::Color color,
                                   const std::optional<engine::Rect>& clip) {
-    painter_.Triangles(shape, unitToCanvas, Multiply(PlaceholderColor(name), color));
+    painter_.Triangles(shape, unitToCanvas, PlaceholderColor(name) * color);
     engine::Rect local = image.Rect().LocalRect();
     int size = static_cast<int>(std::clamp(local.height * 0.2f, 0.0f, 18.0f));
     if (size < 8 || !painter_.Clip(Intersect(clip, image.Rect().WorldRect()))) {
@@ -216,7 +212,7 @@ void FrameDrawer::DrawText(const ui::Text& text, engine::Color color) {
             float drop = line.height - metrics_.LineHeight(font);
             engine::Color drawn = color;
             if (run.color) {
-                drawn = Multiply(*run.color, {tint.r, tint.g, tint.b, 1});
+                drawn = *run.color * engine::Color{tint.r, tint.g, tint.b, 1};
                 drawn.a = run.color->a * color.a;
             }
             TextTextures::Rendered rendered = textures.Piece(index++, piece.text, font, PixelsOf(font, scale));

@@ -10,7 +10,7 @@ bool Graphic::ContainsPoint(engine::Vec2 canvasPoint) const {
 }
 
 engine::Color Graphic::TintedColor() const {
-    return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a};
+    return color_ * tint_;
 }
 
 engine::Color Graphic::DrawnColor() const {

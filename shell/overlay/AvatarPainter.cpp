@@ -41,10 +41,6 @@ std::optional<engine::Color> GroundOf(std::string_view name) {
     return kGrounds[number % kGrounds.size()];
 }
 
-engine::Color Times(engine::Color a, engine::Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
 // Points of an arc about `centre`, from `from` to `to` degrees.
 std::vector<engine::Vec2> Arc(engine::Vec2 centre, float radius, float from, float to) {
     constexpr int kSteps = 24;
@@ -69,11 +65,11 @@ bool PaintAvatar(std::string_view spriteName, render::SpriteCanvas& canvas) {
         return false;
     }
     const engine::Color tint = canvas.ImageColor();
-    canvas.FillShape(Times(*ground, tint));
+    canvas.FillShape(*ground * tint);
     const engine::Rect area = canvas.Area();
     const float side = std::min(area.width, area.height);
     const engine::Vec2 centre{area.x + area.width / 2, area.y + area.height / 2};
-    const engine::Color figure = Times(kFigure, tint);
+    const engine::Color figure = kFigure * tint;
     // The head: a ring as thick as its own radius is a disc.
     const float head = side * 0.15f;
     canvas.Line(Arc({centre.x, centre.y + side * 0.12f}, head / 2, 0, 360), head, figure);

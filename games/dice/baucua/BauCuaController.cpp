@@ -6,6 +6,7 @@
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
 #include "core/util/ScrollHelper.h"
+#include "games/dice/PhasePushes.h"
 #include "games/dice/SetShown.h"
 #include "games/dice/baucua/BauCuaBetCellEle.h"
 #include "games/dice/baucua/BauCuaMessages.h"
@@ -47,58 +48,25 @@ void BauCuaController::OnShow() {
     bets.confirmedBets.fill(0);
     bets.pendingBets.fill(0);
     routineSlots = {};
-    handlerCommands.clear();
     SendEnter();
 }
 
 void BauCuaController::SendEnter() {
     ClearStrip();
-    entered_ = true;
-    if (core::GameClient* client = core::NetworkHub::Client()) {
-        core::CommandMessage enter("BAUCUA.ENTER");
-        enter.WriteHeader();
-        client->Send(
-            std::move(enter), *this, [this](core::IncomingMessage& reply) { BauCuaOnEnter(reply); },
-            core::Reply::Awaited, core::Loading::Shown);
-    }
+    round_.Enter(*this, [this](core::IncomingMessage& reply) { BauCuaOnEnter(reply); });
     RegHandler();
 }
 
 void BauCuaController::RegHandler() {
-    using Handler = void (BauCuaController::*)(core::IncomingMessage&);
-    static constexpr Handler kHandlers[] = {&BauCuaController::OnPrepare,    &BauCuaController::OnUpdatePot,
-                                            &BauCuaController::OnStart,      &BauCuaController::OnCompleted,
-                                            &BauCuaController::OnShowResult, &BauCuaController::OnDivideChip,
-                                            &BauCuaController::OnGameOver};
-    static_assert(std::size(kHandlers) == std::size(kRoundPushes));
-    core::GameClient* client = core::NetworkHub::Client();
-    for (std::size_t i = 0; i < std::size(kRoundPushes); ++i) {
-        handlerCommands.emplace_back(kRoundPushes[i]);
-        if (client) {
-            Handler handler = kHandlers[i];
-            client->AddHandler(core::CommandName(kRoundPushes[i]), *this, [this, handler](core::IncomingMessage& push) {
-                if (WindowExists()) {
-                    (this->*handler)(push);
-                }
-            });
-        }
-    }
+    static constexpr RoundSubscription::PushHandler<BauCuaController> kHandlers[] = {
+        &BauCuaController::OnPrepare,   &BauCuaController::OnUpdatePot,  &BauCuaController::OnStart,
+        &BauCuaController::OnCompleted, &BauCuaController::OnShowResult, &BauCuaController::OnDivideChip,
+        &BauCuaController::OnGameOver};
+    round_.Subscribe(*this, kRoundPushes, kHandlers, WindowExists);
 }
 
 void BauCuaController::DelHandlers() {
-    if (!std::exchange(entered_, false)) {
-        return;
-    }
-    core::GameClient* client = core::NetworkHub::Client();
-    if (!client) {
-        return;
-    }
-    core::CommandMessage exit("BAUCUA.EXIT");
-    exit.WriteHeader();
-    client->Send(std::move(exit), core::Loading::Shown);
-    for (const std::string& command : handlerCommands) {
-        client->RemoveHandler(core::CommandName(command));
-    }
+    round_.Leave();
 }
 
 void BauCuaController::OnDisable() {
@@ -150,7 +118,7 @@ void BauCuaController::BauCuaOnEnter(core::IncomingMessage& reply) {
 }
 
 void BauCuaController::OnPrepare(core::IncomingMessage& push) {
-    const int seconds = baucua::ReadPhaseSeconds(push);
+    const int seconds = ReadPhaseSeconds(push);
     ClearPayouts();
     bets.betFlags.bettingOpen = false;
     SetGeneralButtons(false);
@@ -174,7 +142,7 @@ void BauCuaController::OnUpdatePot(core::IncomingMessage& push) {
 }
 
 void BauCuaController::OnStart(core::IncomingMessage& push) {
-    baucua::StartPush start = baucua::ReadStart(push);
+    StartPush start = ReadStart(push);
     bets.betFlags.doubleAllowed = true;
     bets.betFlags.bettingOpen = true;
     SetCellsOpen(true);
@@ -190,7 +158,7 @@ void BauCuaController::OnStart(core::IncomingMessage& push) {
 }
 
 void BauCuaController::OnCompleted(core::IncomingMessage& push) {
-    const int seconds = baucua::ReadPhaseSeconds(push);
+    const int seconds = ReadPhaseSeconds(push);
     bets.betFlags.bettingOpen = false;
     SetCellsOpen(false);
     SetGeneralButtons(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/dice/RoundSubscription.h"
 #include "games/dice/baucua/BauCuaBets.h"
 #include "games/dice/baucua/BauCuaCells.h"
 #include "games/dice/baucua/BauCuaSessionHistoryRow.h"
@@ -186,7 +187,7 @@ private:
 
     // Lives in the bet's reply and failure callbacks: expires once the connection has let go of them.
     std::weak_ptr<void> betReply_;
-    bool entered_ = false;
+    RoundSubscription round_{"BAUCUA.ENTER", "BAUCUA.EXIT", handlerCommands};
     engine::Vec2 plateHome_{};
 };
 

@@ -55,19 +55,6 @@ EnterReply ReadEnterReply(core::IncomingMessage& reply) {
     return entry;
 }
 
-int ReadPhaseSeconds(core::IncomingMessage& push) {
-    push.ReadByte();
-    return push.ReadByte();
-}
-
-StartPush ReadStart(core::IncomingMessage& push) {
-    push.ReadByte();
-    StartPush start;
-    start.seconds = push.ReadByte();
-    start.matchNumber = push.ReadInt();
-    return start;
-}
-
 CellAmounts ReadUpdatePot(core::IncomingMessage& push) {
     push.ReadByte();
     SkipCellFigures(push);

@@ -33,15 +33,6 @@ struct EnterReply {
 };
 EnterReply ReadEnterReply(core::IncomingMessage& reply);
 
-// "BAUCUA.PREPARE" and "BAUCUA.COMPLETED": the seconds of the phase.
-int ReadPhaseSeconds(core::IncomingMessage& push);
-
-struct StartPush {
-    int seconds = 0;
-    std::int32_t matchNumber = 0;
-};
-StartPush ReadStart(core::IncomingMessage& push);
-
 // "BAUCUA.UPDATE_POT": every cell's total.
 CellAmounts ReadUpdatePot(core::IncomingMessage& push);
 // "BAUCUA.SHOW_RESULT": three wire ids joined by "-" ("1-4-4").

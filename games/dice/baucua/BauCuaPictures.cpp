@@ -2,6 +2,7 @@
 
 #include "games/dice/baucua/BauCuaCells.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Math.h"
 #include "platform/render/SpritePainters.h"
 
 #include <algorithm>
@@ -30,14 +31,6 @@ constexpr Color kGold = Color::Rgba8(240, 196, 92);
 constexpr Color kGoldDeep = Color::Rgba8(150, 96, 24);
 constexpr Color kRed = Color::Rgba8(204, 36, 44);
 
-Color Times(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
-Color Mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
 // Draws in a square of unit space, -1 to 1 on both axes, over the middle of the picture; every colour is tinted
 // by the image's colour, so an image fades as a whole.
 class Pen {
@@ -62,7 +55,7 @@ public:
         for (Vec2 p : unitPoints) {
             points.push_back(At(p));
         }
-        canvas_.FillPolygon(points, Times(color, tint_));
+        canvas_.FillPolygon(points, color * tint_);
     }
     // An ellipse turned by `degrees`.
     void Ellipse(Vec2 centre, float rx, float ry, Color color, float degrees = 0) {
@@ -74,13 +67,13 @@ public:
         for (Vec2 p : unitPoints) {
             points.push_back(At(p));
         }
-        canvas_.Line(points, thickness * half_, Times(color, tint_));
+        canvas_.Line(points, thickness * half_, color * tint_);
     }
     void Text(std::string_view text, float size, Color color, Vec2 at, bool bold = true) {
         const int pixels = std::max(1, static_cast<int>(std::lround(size * half_)));
-        canvas_.Label(text, {std::string(kFont), pixels, bold, false}, Times(color, tint_), At(at));
+        canvas_.Label(text, {std::string(kFont), pixels, bold, false}, color * tint_, At(at));
     }
-    void Fill(Color color) { canvas_.FillShape(Times(color, tint_)); }
+    void Fill(Color color) { canvas_.FillShape(color * tint_); }
 
     static std::vector<Vec2> EllipsePoints(Vec2 centre, float rx, float ry, float degrees, float from, float to) {
         constexpr int kSteps = 40;
@@ -135,7 +128,7 @@ void Shrimp(Pen& pen) {
     constexpr Vec2 kSegments[] = {{0.46f, 0.3f}, {0.3f, 0.02f}, {0.06f, -0.2f}, {-0.2f, -0.32f}, {-0.42f, -0.3f}};
     constexpr float kRadii[] = {0.3f, 0.28f, 0.25f, 0.21f, 0.17f};
     for (int i = 4; i >= 0; --i) {
-        pen.Disc(kSegments[i], kRadii[i], Mix(shell, kInk, 0.18f));
+        pen.Disc(kSegments[i], kRadii[i], engine::Lerp(shell, kInk, 0.18f));
         pen.Disc({kSegments[i].x + 0.02f, kSegments[i].y + 0.02f}, kRadii[i] * 0.88f, i == 0 ? shell : light);
     }
     pen.Polygon({{-0.5f, -0.32f}, {-0.9f, -0.04f}, {-0.82f, -0.5f}, {-0.92f, -0.72f}, {-0.5f, -0.5f}}, shell);
@@ -196,7 +189,7 @@ void Rooster(Pen& pen) {
     const Color comb = Color::Rgba8(226, 30, 40);
     const Color tail = Color::Rgba8(34, 96, 70);
     pen.Polygon({{-0.3f, 0.02f}, {-0.62f, 0.72f}, {-0.46f, 0.1f}}, tail);
-    pen.Polygon({{-0.3f, -0.02f}, {-0.9f, 0.5f}, {-0.5f, -0.04f}}, Mix(tail, kInk, 0.3f));
+    pen.Polygon({{-0.3f, -0.02f}, {-0.9f, 0.5f}, {-0.5f, -0.04f}}, engine::Lerp(tail, kInk, 0.3f));
     pen.Polygon({{-0.32f, -0.1f}, {-0.92f, 0.12f}, {-0.5f, -0.22f}}, tail);
     pen.Stroke({{-0.04f, -0.5f}, {-0.08f, -0.82f}, {-0.2f, -0.86f}}, 0.06f, Color::Rgba8(230, 170, 40));
     pen.Stroke({{0.16f, -0.5f}, {0.16f, -0.82f}, {0.04f, -0.86f}}, 0.06f, Color::Rgba8(230, 170, 40));
@@ -310,8 +303,8 @@ void PaintLid(Pen& pen) {
     pen.Disc({0.04f, -0.06f}, 0.98f, Color::Rgba8(0, 0, 0, 90));
     pen.Disc({0, 0}, 0.96f, kGoldDeep);
     pen.Disc({0, 0}, 0.9f, bowl);
-    pen.Disc({0, 0}, 0.72f, Mix(bowl, kWhite, 0.12f));
-    pen.Disc({0, 0}, 0.5f, Mix(bowl, kWhite, 0.22f));
+    pen.Disc({0, 0}, 0.72f, engine::Lerp(bowl, kWhite, 0.12f));
+    pen.Disc({0, 0}, 0.5f, engine::Lerp(bowl, kWhite, 0.22f));
     pen.Stroke(Pen::EllipsePoints({0, 0}, 0.82f, 0.82f, 0, 0, 361), 0.03f, kGold);
     pen.Disc({0, 0}, 0.24f, kGoldDeep);
     pen.Disc({0, 0}, 0.18f, kGold);

@@ -1,5 +1,6 @@
 #include "games/dice/baucua/BauCuaWindowPrefab.h"
 
+#include "games/dice/DiceWindowFrame.h"
 #include "games/dice/baucua/BauCuaBetCellEle.h"
 #include "games/dice/baucua/BauCuaCells.h"
 #include "games/dice/baucua/BauCuaController.h"
@@ -7,7 +8,6 @@
 #include "games/dice/baucua/BauCuaPictures.h"
 #include "games/dice/baucua/BauCuaSessionHistoryRow.h"
 #include "games/dice/baucua/ModulePopupUIBauCua.h"
-#include "games/mini/frame/UIDrag.h"
 #include "lobby/social/ChatControl.h"
 #include "lobby/social/ChatControlPrefab.h"
 #include "lobby/social/ChatWidgets.h"
@@ -22,7 +22,6 @@
 #include "platform/ui/ToggleGroup.h"
 #include "shell/ui/DataIndex.h"
 #include "shell/ui/ItemChangeColor.h"
-#include "shell/ui/PopupBoard.h"
 #include "shell/ui/PrefabBuilders.h"
 
 #include <string>
@@ -37,15 +36,6 @@ using engine::Node;
 using engine::Vec2;
 namespace look = baucua::look;
 namespace prefab = shell::prefab;
-
-constexpr Vec2 kBoardSize{1200, 760};
-constexpr Vec2 kChatSize{440, 760};
-constexpr float kGap = 20;
-// The board and the chat board side by side, the pair centred.
-constexpr float kWindowWidth = kBoardSize.x + kGap + kChatSize.x;
-constexpr float kBoardHomeX = -(kWindowWidth - kBoardSize.x) / 2;
-constexpr float kChatX = kWindowWidth / 2 - kChatSize.x / 2;
-constexpr float kChatSeconds = 0.3f;
 
 // The left column holds the strip or the plate, the right part the cells, the chips and the buttons.
 constexpr float kLeftX = -410;
@@ -76,14 +66,6 @@ constexpr Chip kChips[] = {
 };
 
 // The felt of the table inside the board's frame, under the title.
-void BuildFelt(Node& board) {
-    ui::Image& felt = prefab::Image(board, "Felt", look::kFelt);
-    prefab::Stretch(felt).SetOffsetMin({6, 6}).SetOffsetMax({-6, -124});
-    felt.SetCornerRadius(24);
-    felt.SetRaycastTarget(false);
-    felt.GetNode().SetSiblingIndex(1); // above the board's panel, below its title and close button
-}
-
 const engine::Prefab& PayoutTextPrefab() {
     static const engine::Prefab payout("BauCua/PayoutText", [] {
         std::unique_ptr<Node> node = Node::Create("PayoutText");
@@ -332,12 +314,8 @@ void BuildTitleButtons(Node& board, ModulePopupUIBauCua& window) {
 std::unique_ptr<Node> BuildBauCuaWindow() {
     auto root = Node::Create("BauCua");
     auto& window = root->AddComponent<ModulePopupUIBauCua>();
-    Node& board = prefab::PopupWindow(*root, window, {shell::PopupType::BauCua, "BẦU CUA", kBoardSize, false});
-    prefab::Place(*root, {0, 0}, {kWindowWidth, kBoardSize.y});
-    board.Rect().SetAnchoredPosition({kBoardHomeX, 0});
-    window.chat.board = board;
-    window.chat.boardHomeX = kBoardHomeX;
-    window.drag = root->AddComponent<mini::TOVIUIDrag>();
+    const DiceWindowFrame frame{shell::PopupType::BauCua, "BẦU CUA", {1200, 760}, look::kFelt};
+    Node& board = BuildDiceBoard(*root, window, window.chat, frame);
     auto& game = root->AddComponent<BauCuaController>();
     window.controller = game;
     game.payoutTextTemplate = PayoutTextPrefab();
@@ -349,7 +327,6 @@ std::unique_ptr<Node> BuildBauCuaWindow() {
     game.bgBtnHistoryArr = {std::string(baucua::kRowSprite), std::string(baucua::kRowLitSprite)};
     game.multiImgArr = {baucua::MarkSprite(2), baucua::MarkSprite(3)};
 
-    BuildFelt(board);
     BuildTitleButtons(board, window);
     BuildTopRow(board, game);
     BuildStrip(board, game);
@@ -361,7 +338,7 @@ std::unique_ptr<Node> BuildBauCuaWindow() {
     baucuaprefab::BuildAnotherValuePanel(board, game);
     baucuaprefab::BuildGuidePanel(board, window);
     baucuaprefab::BuildHistoryPanel(board, window);
-    window.chat.Build(*root, ModulePopupUIBauCua::kChatPanelType, {kChatX, 0}, kChatSize, kChatSeconds);
+    BuildDiceChat(*root, window.chat, frame, ModulePopupUIBauCua::kChatPanelType);
     return root;
 }
 

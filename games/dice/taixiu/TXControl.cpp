@@ -4,6 +4,8 @@
 #include "core/net/GameClient.h"
 #include "core/net/IncomingMessage.h"
 #include "core/session/NetworkHub.h"
+#include "games/dice/PhasePushes.h"
+#include "games/dice/SetShown.h"
 #include "games/dice/taixiu/ModulePopupUITaiXiu.h"
 #include "games/dice/taixiu/TaiXiuHistoryUIControl.h"
 #include "games/dice/taixiu/TaiXiuMessages.h"
@@ -28,12 +30,6 @@ using taixiu::kXiu;
 
 constexpr int kCaptionSize = 40;
 constexpr int kWaitingCaptionSize = 25;
-
-void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
-    if (node) {
-        node->SetActive(shown);
-    }
-}
 
 std::string Thousands(std::int64_t value) {
     return core::NetworkHub::FormatThousands(std::to_string(value));
@@ -63,7 +59,6 @@ void TXControl::Show() {
     phaseName.reset();
     Stop(countdown_);
     Stop(diceReveal_);
-    handlerCommands.clear();
     SendEnter();
     ShowSqueezeIcon();
     EleZoomInOut();
@@ -96,51 +91,19 @@ void TXControl::OnClickHistory() {
 
 void TXControl::SendEnter() {
     ResetMatch();
-    inGame_ = true;
-    if (core::GameClient* client = core::NetworkHub::Client()) {
-        core::CommandMessage enter("TAIXIU.ENTER");
-        enter.WriteHeader();
-        client->Send(
-            std::move(enter), *this, [this](core::IncomingMessage& reply) { LoadData(reply); }, core::Reply::Awaited,
-            core::Loading::Shown);
-    }
+    round_.Enter(*this, [this](core::IncomingMessage& reply) { LoadData(reply); });
     RegHandler();
 }
 
 void TXControl::RegHandler() {
-    using Handler = void (TXControl::*)(core::IncomingMessage&);
-    static constexpr Handler kHandlers[] = {&TXControl::OnUpdatePot,  &TXControl::OnPrepare, &TXControl::OnStart,
-                                            &TXControl::OnSellGate,   &TXControl::OnRefund,  &TXControl::OnShowResult,
-                                            &TXControl::OnDivideChip, &TXControl::OnGameOver};
-    static_assert(std::size(kHandlers) == std::size(kRoundPushes));
-    core::GameClient* client = core::NetworkHub::Client();
-    for (std::size_t i = 0; i < std::size(kRoundPushes); ++i) {
-        handlerCommands.emplace_back(kRoundPushes[i]);
-        if (client) {
-            Handler handler = kHandlers[i];
-            client->AddHandler(core::CommandName(kRoundPushes[i]), *this, [this, handler](core::IncomingMessage& push) {
-                if (WindowExists()) {
-                    (this->*handler)(push);
-                }
-            });
-        }
-    }
+    static constexpr RoundSubscription::PushHandler<TXControl> kHandlers[] = {
+        &TXControl::OnUpdatePot, &TXControl::OnPrepare,    &TXControl::OnStart,      &TXControl::OnSellGate,
+        &TXControl::OnRefund,    &TXControl::OnShowResult, &TXControl::OnDivideChip, &TXControl::OnGameOver};
+    round_.Subscribe(*this, kRoundPushes, kHandlers, WindowExists);
 }
 
 void TXControl::DelHandlers() {
-    if (!std::exchange(inGame_, false)) {
-        return;
-    }
-    core::GameClient* client = core::NetworkHub::Client();
-    if (!client) {
-        return;
-    }
-    core::CommandMessage exit("TAIXIU.EXIT");
-    exit.WriteHeader();
-    client->Send(std::move(exit), core::Loading::Shown);
-    for (const std::string& command : handlerCommands) {
-        client->RemoveHandler(core::CommandName(command));
-    }
+    round_.Leave();
 }
 
 void TXControl::OnDisable() {
@@ -186,20 +149,20 @@ void TXControl::OnUpdatePot(core::IncomingMessage& push) {
 }
 
 void TXControl::OnPrepare(core::IncomingMessage& push) {
-    int seconds = taixiu::ReadPhaseSeconds(push);
+    int seconds = ReadPhaseSeconds(push);
     TaiXiuSetCountdown(seconds);
     TaiXiuSetPhase("prepare");
 }
 
 void TXControl::OnStart(core::IncomingMessage& push) {
-    taixiu::StartPush start = taixiu::ReadStart(push);
+    StartPush start = ReadStart(push);
     TaiXiuSetCountdown(start.seconds);
     SetText(kMatchText, "#" + std::to_string(start.matchNumber));
     TaiXiuSetPhase("bet");
 }
 
 void TXControl::OnSellGate(core::IncomingMessage& push) {
-    int seconds = taixiu::ReadPhaseSeconds(push);
+    int seconds = ReadPhaseSeconds(push);
     OpenVirtualKeyBoard(-2);
     TaiXiuSetCountdown(seconds);
     TaiXiuSetPhase("sellGate");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/dice/RoundSubscription.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
@@ -136,7 +137,7 @@ public:
     std::vector<std::string> handlerCommands;
 
     // Whether the controller is in the game: from SendEnter until DelHandlers.
-    bool InGame() const { return inGame_; }
+    bool InGame() const { return round_.InGame(); }
 
     // The window opens: the dock leaves the game, then this controller enters it.
     void Show();
@@ -238,7 +239,7 @@ private:
     engine::RoutineHandle resultCountdown_;
     engine::RoutineHandle messageTimer_;
     engine::RoutineHandle markerPulse_;
-    bool inGame_ = false;
+    RoundSubscription round_{"TAIXIU.ENTER", "TAIXIU.EXIT", handlerCommands};
 
     struct WaitingBet {
         std::int64_t amount = 0;

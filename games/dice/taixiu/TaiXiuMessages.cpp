@@ -50,18 +50,6 @@ EnterReply ReadEnterReply(core::IncomingMessage& reply) {
     return entry;
 }
 
-int ReadPhaseSeconds(core::IncomingMessage& push) {
-    SkipLeadingByte(push);
-    return push.ReadByte();
-}
-
-StartPush ReadStart(core::IncomingMessage& push) {
-    StartPush start;
-    start.seconds = ReadPhaseSeconds(push);
-    start.matchNumber = push.ReadInt();
-    return start;
-}
-
 PotFigures ReadUpdatePot(core::IncomingMessage& push) {
     SkipLeadingByte(push);
     return ReadFigures(push);

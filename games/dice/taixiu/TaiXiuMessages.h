@@ -36,15 +36,6 @@ struct EnterReply {
 };
 EnterReply ReadEnterReply(core::IncomingMessage& reply);
 
-// "TAIXIU.PREPARE" and "TAIXIU.SELL_GATE": the seconds of the phase.
-int ReadPhaseSeconds(core::IncomingMessage& push);
-
-struct StartPush {
-    int seconds = 0;
-    std::int32_t matchNumber = 0;
-};
-StartPush ReadStart(core::IncomingMessage& push);
-
 PotFigures ReadUpdatePot(core::IncomingMessage& push);
 
 struct RefundPush {

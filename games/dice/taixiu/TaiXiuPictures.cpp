@@ -29,10 +29,6 @@ constexpr Color kRing = Color::Rgba8(255, 214, 120);
 constexpr std::array<Color, 3> kDieColors = {Color::Rgba8(255, 206, 64), Color::Rgba8(80, 200, 255),
                                              Color::Rgba8(255, 120, 180)};
 
-Color Times(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
 // The digit after a prefix, when the name is the prefix and one digit from `low` to `high`.
 int NumberAfter(std::string_view name, std::string_view prefix, int low, int high) {
     if (name.size() != prefix.size() + 1 || name.substr(0, prefix.size()) != prefix) {
@@ -60,11 +56,11 @@ void Disc(render::SpriteCanvas& canvas, Vec2 centre, float radius, Color color) 
 void PaintDie(int value, render::SpriteCanvas& canvas) {
     engine::Rect area = canvas.Area();
     Color tint = canvas.ImageColor();
-    canvas.FillShape(Times(kIvory, tint));
+    canvas.FillShape(kIvory * tint);
     // Pip places on a 3 × 3 grid, row by row from the top; the one and the four are red, as on Asian dice.
     static constexpr const char* kFaces[] = {"000010000", "001000100", "001010100",
                                              "101000101", "101010101", "101101101"};
-    Color pip = Times(value == 1 || value == 4 ? kPipRed : kPipDark, tint);
+    Color pip = (value == 1 || value == 4 ? kPipRed : kPipDark) * tint;
     float side = std::min(area.width, area.height);
     float step = side * 0.27f;
     float radius = side * (value == 1 ? 0.16f : 0.095f);
@@ -80,17 +76,17 @@ void PaintDie(int value, render::SpriteCanvas& canvas) {
 void PaintDot(Color fill, Color edge, render::SpriteCanvas& canvas) {
     engine::Rect area = canvas.Area();
     Color tint = canvas.ImageColor();
-    canvas.FillShape(Times(fill, tint));
+    canvas.FillShape(fill * tint);
     float radius = std::min(area.width, area.height) / 2;
-    canvas.Line(Circle(area.Center(), radius * 0.86f), std::max(1.0f, radius * 0.16f), Times(edge, tint));
+    canvas.Line(Circle(area.Center(), radius * 0.86f), std::max(1.0f, radius * 0.16f), edge * tint);
 }
 
 void PaintSqueeze(bool on, render::SpriteCanvas& canvas) {
     engine::Rect area = canvas.Area();
     Color tint = canvas.ImageColor();
-    canvas.FillShape(Times(on ? Color::Rgba8(236, 132, 28) : Color::Rgba8(70, 78, 104), tint));
+    canvas.FillShape((on ? Color::Rgba8(236, 132, 28) : Color::Rgba8(70, 78, 104)) * tint);
     int size = std::max(8, static_cast<int>(area.height * 0.3f));
-    canvas.Label("NẶN", {kFont, size, true, false}, Times(on ? Color::White() : Color::Rgba8(200, 204, 220), tint),
+    canvas.Label("NẶN", {kFont, size, true, false}, (on ? Color::White() : Color::Rgba8(200, 204, 220)) * tint,
                  area.Center());
 }
 
@@ -122,7 +118,7 @@ bool PaintTaiXiuPicture(std::string_view spriteName, render::SpriteCanvas& canva
         return true;
     }
     if (int die = NumberAfter(spriteName, kChartLinkPrefix, 1, 3)) {
-        canvas.FillShape(Times(kDieColors[static_cast<std::size_t>(die - 1)], canvas.ImageColor()));
+        canvas.FillShape(kDieColors[static_cast<std::size_t>(die - 1)] * canvas.ImageColor());
         return true;
     }
     if (spriteName == kTaiDot) {
@@ -132,7 +128,7 @@ bool PaintTaiXiuPicture(std::string_view spriteName, render::SpriteCanvas& canva
     } else if (spriteName == kMarkerSprite) {
         engine::Rect area = canvas.Area();
         int size = std::max(8, static_cast<int>(area.height * 0.8f));
-        canvas.Label("◀", {kFont, size, false, false}, Times(kRing, canvas.ImageColor()), area.Center());
+        canvas.Label("◀", {kFont, size, false, false}, kRing * canvas.ImageColor(), area.Center());
     } else if (spriteName == kSqueezeOff || spriteName == kSqueezeOn) {
         PaintSqueeze(spriteName == kSqueezeOn, canvas);
     } else {

@@ -1,5 +1,6 @@
 #include "games/dice/taixiu/TaiXiuWindowPrefab.h"
 
+#include "games/dice/DiceWindowFrame.h"
 #include "games/dice/taixiu/BowlDragControl.h"
 #include "games/dice/taixiu/DiceShakeAnimation.h"
 #include "games/dice/taixiu/ModulePopupUITaiXiu.h"
@@ -7,7 +8,6 @@
 #include "games/dice/taixiu/TaiXiuGates.h"
 #include "games/dice/taixiu/TaiXiuLook.h"
 #include "games/dice/taixiu/TaiXiuPictures.h"
-#include "games/mini/frame/UIDrag.h"
 #include "lobby/social/ChatControl.h"
 #include "lobby/social/ChatControlPrefab.h"
 #include "platform/engine/Node.h"
@@ -17,7 +17,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Polyline.h"
 #include "platform/ui/Text.h"
-#include "shell/ui/PopupBoard.h"
 #include "shell/ui/PrefabBuilders.h"
 
 #include <cmath>
@@ -34,19 +33,10 @@ using engine::Node;
 using engine::Vec2;
 namespace look = taixiu::look;
 
-constexpr Vec2 kBoardSize{1160, 740};
-constexpr Vec2 kChatSize{440, 740};
-constexpr float kGap = 20;
-// The board and the chat board side by side, the pair centred.
-constexpr float kWindowWidth = kBoardSize.x + kGap + kChatSize.x;
-constexpr float kBoardHomeX = -(kWindowWidth - kBoardSize.x) / 2;
-constexpr float kChatX = kWindowWidth / 2 - kChatSize.x / 2;
-
 constexpr float kGateX = 390;
 constexpr float kContentY = 25;
 constexpr float kPlate = 340;
 constexpr float kDie = 96;
-constexpr float kChatSeconds = 0.3f;
 
 constexpr Vec2 kDicePlaces[] = {{-58, 40}, {58, 40}, {0, -60}};
 constexpr float kDiceTilts[] = {-8, 10, 4};
@@ -61,14 +51,6 @@ void KeyButton(ui::Button& button, TXControl& tx, int code) {
 }
 
 // The felt of the table inside the board's frame, under the title.
-void BuildFelt(Node& board) {
-    ui::Image& felt = shell::prefab::Image(board, "Felt", look::kFelt);
-    shell::prefab::Stretch(felt).SetOffsetMin({6, 6}).SetOffsetMax({-6, -124});
-    felt.SetCornerRadius(24);
-    felt.SetRaycastTarget(false);
-    felt.GetNode().SetSiblingIndex(1); // above the board's panel, below its title and close button
-}
-
 void PersonIcon(Node& parent, Vec2 at) {
     look::Disc(parent, "Head", look::kMuted, {at.x, at.y + 9}, 16);
     look::Shape(parent, "Body", look::kMuted, {at.x, at.y - 8}, {26, 16}, 8);
@@ -292,19 +274,14 @@ void BuildButtons(Node& board, TXControl& tx, ModulePopupUITaiXiu& popup) {
 std::unique_ptr<Node> BuildTaiXiuWindow() {
     auto root = Node::Create("TaiXiu");
     auto& popup = root->AddComponent<ModulePopupUITaiXiu>();
-    Node& board = shell::prefab::PopupWindow(*root, popup, {shell::PopupType::TaiXiu, "TÀI XỈU", kBoardSize, false});
-    shell::prefab::Place(*root, {0, 0}, {kWindowWidth, kBoardSize.y});
-    board.Rect().SetAnchoredPosition({kBoardHomeX, 0});
-    popup.chat.board = board;
-    popup.chat.boardHomeX = kBoardHomeX;
+    const DiceWindowFrame frame{shell::PopupType::TaiXiu, "TÀI XỈU", {1160, 740}, look::kFelt};
+    Node& board = BuildDiceBoard(*root, popup, popup.chat, frame);
     popup.mainBoard = popup.boardAnim;
-    popup.drag = root->AddComponent<mini::TOVIUIDrag>();
     auto& tx = root->AddComponent<TXControl>();
     popup.txControl = tx;
     tx.txts.resize(TXControl::kSumText + 1);
     tx.imgs.resize(TXControl::kFirstDie + 3);
 
-    BuildFelt(board);
     BuildGate(board, tx, taixiu::kTai);
     BuildGate(board, tx, taixiu::kXiu);
     BuildPlate(board, tx);
@@ -315,7 +292,7 @@ std::unique_ptr<Node> BuildTaiXiuWindow() {
     taixiuprefab::BuildHelpPanel(board, tx);
     taixiuprefab::BuildMatchInfoPanel(board, tx);
     taixiuprefab::BuildHistoryPanel(board, tx);
-    popup.chat.Build(*root, ModulePopupUITaiXiu::kChatPanelType, {kChatX, 0}, kChatSize, kChatSeconds);
+    BuildDiceChat(*root, popup.chat, frame, ModulePopupUITaiXiu::kChatPanelType);
     return root;
 }
 

@@ -1,8 +1,6 @@
-#include "tests/lobby/lobby/LobbyFixture.h"
+#include "tests/lobby/lobby/LobbyOnDemoPeerFixture.h"
 
 #include "platform/ui/Text.h"
-#include "tests/lobby/DemoPeerSignIn.h"
-#include "tools/demopeer/DemoPeer.h"
 
 #include <gmock/gmock.h>
 
@@ -13,18 +11,9 @@ namespace {
 
 using core::SessionState;
 
-// The lobby against the demo peer that `make run` starts, serving the main road: what the peer answers is what
-// the lobby reads.
-class LobbyOnDemoPeerTests : public LobbyFixture {
+class LobbyOnDemoPeerTests : public LobbyOnDemoPeerFixture {
 protected:
-    LobbyOnDemoPeerTests() {
-        peer.emplace(demopeer::Scenario::Load(CASINO_MAIN_ROAD_SCENARIO), loopback::ServerOptions{});
-        SignInOnDemoPeer(*peer, driver);
-        SessionState::UserId = kUserId;
-    }
-    ~LobbyOnDemoPeerTests() override { core::NetworkHub::DropClient(); }
-
-    std::optional<demopeer::DemoPeer> peer;
+    LobbyOnDemoPeerTests() { SignInOnPeer(); }
 };
 
 TEST_F(LobbyOnDemoPeerTests, TheMainRoadFillsTheWholeLobby) {

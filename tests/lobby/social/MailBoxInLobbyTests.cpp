@@ -3,40 +3,21 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Pools.h"
 #include "platform/ui/Text.h"
-#include "tests/lobby/DemoPeerSignIn.h"
-#include "tests/lobby/lobby/LobbyFixture.h"
-#include "tools/demopeer/DemoPeer.h"
+#include "tests/lobby/lobby/LobbyOnDemoPeerFixture.h"
 
-#include <optional>
 #include <string>
 
 namespace {
 
 // The lobby on the demo peer of `make run` with the real mailbox behind its mail button.
-class MailBoxInLobbyTests : public lobbytest::LobbyFixture {
+class MailBoxInLobbyTests : public lobbytest::LobbyOnDemoPeerFixture {
 protected:
     MailBoxInLobbyTests() {
-        shell::PopupTemplates::Clear();
-        for (shell::PopupType type : lobbytest::kLobbyPopups) {
-            if (type != shell::PopupType::MailBox) {
-                popuptest::RegisterRecordingPopup(shell::PopupList::Kept,
-                                                  "Popup" + std::to_string(static_cast<int>(type)), type);
-            }
-        }
+        RecordLobbyPopupsBut(shell::PopupType::MailBox);
         lobby::RegisterMailBoxPopup();
-        peer.emplace(demopeer::Scenario::Load(CASINO_MAIN_ROAD_SCENARIO), loopback::ServerOptions{});
-        lobbytest::SignInOnDemoPeer(*peer, driver);
-        core::SessionState::UserId = lobbytest::kUserId;
-        Manager();
-        driver.LoadScene(shell::kLoadingScene);
-        EXPECT_TRUE(Until([] {
-            lobby::LobbyControl* lobby = lobby::LobbyControl::instance.Get();
-            return lobby && lobby->messNumTxt->GetText() == "3";
-        }));
+        SignInOnPeer();
+        LoadLobbyUntil([](const lobby::LobbyControl& lobby) { return lobby.messNumTxt->GetText() == "3"; });
     }
-    ~MailBoxInLobbyTests() override { core::NetworkHub::DropClient(); }
-
-    std::optional<demopeer::DemoPeer> peer;
 };
 
 TEST_F(MailBoxInLobbyTests, TheMailButtonOpensTheMailboxWhichHidesTheUnreadBadge) {

@@ -53,6 +53,10 @@ TEST_F(ProfileScreensDrawnTests, TheMatchHistoryListsTheDaysPlays) {
 }
 
 TEST_F(ProfileScreensDrawnTests, TheChartShowsItsTabsGamesAndRows) {
+    // The chart's shade lets the lobby's backdrop show, and the lobby's tip banner, which plays for its first
+    // seconds, is none of the parts the lobby slides away: the picture is of the chart over the settled lobby.
+    driver.Advance(3);
+    ASSERT_FALSE(driver.IsActive("Canvas/MainMenuCanvas/EnterGameControl")) << "the lobby's tip has played";
     driver.Click(std::string(lobbytest::kTopBar) + "/ButtonChart");
     const char* rows = "LoadingControl/Panels/TopPlayerPanel/List/Rows/Scroll View/Content";
     ASSERT_TRUE(Until([&] { return ActiveChildren(rows) == 8; }));

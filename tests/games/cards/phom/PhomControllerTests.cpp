@@ -17,14 +17,7 @@ class PhomControllerTests : public PhomFixture {
 protected:
     static std::vector<int> Hand() { return {0, 13, 26, 39, 1, 14, 27, 40, 2}; }
 
-    void StartMatch(std::vector<int> hand = Hand()) {
-        Push("START_MATCH", [&](Frame& f) {
-            cardtable::WriteStartMatch(f, {{0, {cardtable::BoardZone::Cards(hand)}},
-                                           {1, {cardtable::BoardZone::FaceDown(9)}},
-                                           {2, {cardtable::BoardZone::FaceDown(9)}},
-                                           {3, {cardtable::BoardZone::FaceDown(9)}}});
-        });
-    }
+    void StartMatch(std::vector<int> hand = Hand()) { PushDeal(hand, 9); }
 
     // Clicks a state button and returns the body the server received.
     FrameReader Sends(const char* button, const char* command) {

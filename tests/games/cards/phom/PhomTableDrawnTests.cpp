@@ -29,12 +29,7 @@ TEST_F(PhomTableDrawnTests, TheHandTheRowsAndTheTurnRingShowOnTheDrawnTable) {
     rendertest::ScreenDrawer drawer(driver);
     core::SessionState::CurrentBet = "10000";
     Enter(FourPlayers(0), false);
-    Push("START_MATCH", [](Frame& f) {
-        cardtable::WriteStartMatch(f, {{0, {cardtable::BoardZone::Cards({2, 15, 28, 41, 4, 17, 30, 9, 22, 35})}},
-                                       {1, {cardtable::BoardZone::FaceDown(9)}},
-                                       {2, {cardtable::BoardZone::FaceDown(9)}},
-                                       {3, {cardtable::BoardZone::FaceDown(9)}}});
-    });
+    PushDeal({2, 15, 28, 41, 4, 17, 30, 9, 22, 35}, 9);
     driver.Advance(2.5);
     // The first discards of the round, and a lay-down at the top seat.
     PushMove({35}, 0, 1, 0, 4);

@@ -29,14 +29,7 @@ protected:
     TienLenHand& Hand() { return driver.Component<TienLenHand>("TLMN/CardViews"); }
     TienLenTableCards& Table() { return driver.Component<TienLenTableCards>("TLMN/CardViews"); }
 
-    void StartMatch(const std::vector<int>& own, int othersCount = 13) {
-        Push("START_MATCH", [&](Frame& f) {
-            cardtable::WriteStartMatch(f, {{0, {cardtable::BoardZone::Cards(own)}},
-                                           {1, {cardtable::BoardZone::FaceDown(othersCount)}},
-                                           {2, {cardtable::BoardZone::FaceDown(othersCount)}},
-                                           {3, {cardtable::BoardZone::FaceDown(othersCount)}}});
-        });
-    }
+    void StartMatch(const std::vector<int>& own, int othersCount = 13) { PushDeal(own, othersCount); }
     // A match dealt to the end, with the own turn on.
     void Dealt(const std::vector<int>& own = Thirteen()) {
         Enter();

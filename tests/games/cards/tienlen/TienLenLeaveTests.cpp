@@ -11,7 +11,6 @@ namespace {
 
 using namespace tienlentest;
 
-constexpr const char* kNotice = "(singleton) PopupManager/ChildNotification/Board/Content";
 constexpr const char* kDisconnect = "(singleton) PopupManager/Notification";
 
 class TienLenLeaveTests : public TienLenFixture {

@@ -18,12 +18,7 @@ protected:
     void StartMatch() {
         std::vector<int> hand = Hand();
         hand.push_back(60);
-        Push("START_MATCH", [&](Frame& f) {
-            cardtable::WriteStartMatch(f, {{0, {cardtable::BoardZone::Cards(hand)}},
-                                           {1, {cardtable::BoardZone::FaceDown(13)}},
-                                           {2, {cardtable::BoardZone::FaceDown(13)}},
-                                           {3, {cardtable::BoardZone::FaceDown(13)}}});
-        });
+        PushDeal(hand, 13);
         // The card views show the face-down hands and their counts.
         for (int seat = 1; seat < 4; ++seat) {
             driver.Get("TLMN/Hands/Hand" + std::to_string(seat)).SetActive(true);

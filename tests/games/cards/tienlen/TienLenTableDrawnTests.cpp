@@ -31,13 +31,7 @@ TEST_F(TienLenTableDrawnTests, TheTurnRingAndASpecialHandsBannerShowOnTheDrawnTa
     table.state = 2;
     core::SessionState::CurrentBet = "10000";
     Enter(table, false);
-    Push("START_MATCH", [](Frame& f) {
-        cardtable::WriteStartMatch(
-            f, {{0, {cardtable::BoardZone::Cards({2, 15, 28, 41, 4, 17, 30, 9, 22, 35, 11, 50, 1})}},
-                {1, {cardtable::BoardZone::FaceDown(13)}},
-                {2, {cardtable::BoardZone::FaceDown(13)}},
-                {3, {cardtable::BoardZone::FaceDown(13)}}});
-    });
+    PushDeal({2, 15, 28, 41, 4, 17, 30, 9, 22, 35, 11, 50, 1}, 13);
     driver.Advance(2.5);
     Push("MOVE", [](Frame& f) { cardtable::WriteMove(f, {6, 19, 32, 45}, 2); });
     driver.Advance(1);

@@ -11,7 +11,6 @@ namespace {
 using namespace tienlentest;
 using cards::tienlen::VuaBaiDepController;
 
-constexpr const char* kNotice = "(singleton) PopupManager/ChildNotification/Board/Content";
 constexpr const char* kButton = "TLMN/VuaBaiDep";
 
 struct SnapCase {

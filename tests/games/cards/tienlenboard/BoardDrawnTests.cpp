@@ -24,13 +24,7 @@ TEST_F(BoardDrawnTests, TheDealtHandAPlayAndTheTurnRingShowOnTheDrawnBoard) {
     shell::RegisterAvatarPictures(driver.GetEngine());
     rendertest::ScreenDrawer drawer(driver);
     Enter(FourPlayers(0));
-    Push("START_MATCH", [](Frame& f) {
-        cardtable::WriteStartMatch(
-            f, {{0, {cardtable::BoardZone::Cards({2, 15, 28, 41, 4, 17, 30, 9, 22, 35, 11, 50, 1})}},
-                {1, {cardtable::BoardZone::FaceDown(13)}},
-                {2, {cardtable::BoardZone::FaceDown(13)}},
-                {3, {cardtable::BoardZone::FaceDown(13)}}});
-    });
+    PushDeal({2, 15, 28, 41, 4, 17, 30, 9, 22, 35, 11, 50, 1}, 13);
     driver.Advance(5);
     Push("MOVE", [](Frame& f) { cardtable::WriteMove(f, {6, 19, 32}, 2); });
     driver.Advance(1);

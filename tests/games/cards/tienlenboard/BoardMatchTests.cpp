@@ -15,14 +15,7 @@ using testing::ElementsAre;
 class BoardMatchTests : public BoardFixture {
 protected:
     // A match dealt with the own thirteen cards (own server seat 0).
-    void StartMatch(std::vector<int> own = {0, 5, 9, 13, 17, 21, 25, 29, 33, 37, 41, 45, 49}) {
-        Push("START_MATCH", [own](Frame& f) {
-            cardtable::WriteStartMatch(f, {{0, {cardtable::BoardZone::Cards(own)}},
-                                           {1, {cardtable::BoardZone::FaceDown(13)}},
-                                           {2, {cardtable::BoardZone::FaceDown(13)}},
-                                           {3, {cardtable::BoardZone::FaceDown(13)}}});
-        });
-    }
+    void StartMatch(std::vector<int> own = {0, 5, 9, 13, 17, 21, 25, 29, 33, 37, 41, 45, 49}) { PushDeal(own, 13); }
     size_t Leaves() { return Sent("ENTER_PARENT_PLACE").size(); }
 };
 

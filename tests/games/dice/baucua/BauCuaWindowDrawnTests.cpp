@@ -6,10 +6,8 @@
 #include "lobby/social/ChatEmojiPainter.h"
 #include "shell/overlay/AvatarPainter.h"
 #include "tests/games/dice/baucua/BauCuaWindowFixture.h"
-#include "tests/lobby/DemoPeerSignIn.h"
-#include "tests/lobby/lobby/LobbyFixture.h"
+#include "tests/lobby/lobby/LobbyOnDemoPeerFixture.h"
 #include "tests/platform/render/RenderFixture.h"
-#include "tools/demopeer/DemoPeer.h"
 
 #include <memory>
 #include <optional>
@@ -22,38 +20,26 @@ namespace look = games::dice::baucua::look;
 
 // The Bầu Cua window over the lobby, both on the demo peer, drawn offscreen at 1280 × 720 by the real renderer
 // and checked at a few points. With CASINO_SCREENSHOT_DIR set, the frame is also kept there to be looked at.
-class BauCuaWindowDrawnTests : public lobbytest::LobbyFixture {
+class BauCuaWindowDrawnTests : public lobbytest::LobbyOnDemoPeerFixture {
 protected:
     BauCuaWindowDrawnTests() {
         // The lobby's other popups record their openings; this one is the real window.
-        shell::PopupTemplates::Clear();
-        for (shell::PopupType type : lobbytest::kLobbyPopups) {
-            if (type != shell::PopupType::BauCua) {
-                popuptest::RegisterRecordingPopup(shell::PopupList::Kept,
-                                                  "Popup" + std::to_string(static_cast<int>(type)), type);
-            }
-        }
+        RecordLobbyPopupsBut(shell::PopupType::BauCua);
         shell::RegisterPopupTemplate(shell::PopupList::Destroyable, "Popups/BauCua", games::dice::BuildBauCuaWindow);
         cards::RegisterCardFaces(driver.GetEngine());
         games::dice::baucua::RegisterBauCuaPictures(driver.GetEngine());
         shell::RegisterAvatarPictures(driver.GetEngine());
         lobby::RegisterChatEmoji(driver.GetEngine());
-        peer.emplace(demopeer::Scenario::Load(CASINO_MAIN_ROAD_SCENARIO), loopback::ServerOptions{});
-        lobbytest::SignInOnDemoPeer(*peer, driver);
-        core::SessionState::UserId = lobbytest::kUserId;
+        SignInOnPeer();
         drawer = std::make_unique<rendertest::ScreenDrawer>(driver);
     }
-    ~BauCuaWindowDrawnTests() override {
-        drawer.reset();
-        core::NetworkHub::DropClient();
-    }
+    ~BauCuaWindowDrawnTests() override { drawer.reset(); }
 
     static Rgba Of(engine::Color c) {
         return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f),
                 static_cast<int>(c.b * 255 + 0.5f), 255};
     }
 
-    std::optional<demopeer::DemoPeer> peer;
     std::unique_ptr<rendertest::ScreenDrawer> drawer;
 };
 

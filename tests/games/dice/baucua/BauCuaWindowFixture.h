@@ -1,15 +1,9 @@
 #pragma once
 
 #include "core/session/AlertPresenter.h"
-#include "games/GamePopupTemplates.h"
 #include "games/dice/baucua/BauCuaController.h"
 #include "games/dice/baucua/ModulePopupUIBauCua.h"
-#include "platform/store/Settings.h"
-#include "shell/sound/SoundManagerTemplate.h"
-#include "shell/sound/SoundNewManager.h"
-#include "shell/ui/PopupManager.h"
-#include "shell/ui/PopupManagerTemplate.h"
-#include "shell/ui/PopupTemplates.h"
+#include "tests/games/dice/GameWindowFixture.h"
 #include "tests/shell/overlay/OverlayFixture.h"
 
 #include <cstdint>
@@ -54,19 +48,9 @@ struct Entry {
 };
 
 // The Bầu Cua window as the popup manager makes, opens and closes it, on the scripted server.
-class BauCuaWindowFixture : public overlaytest::OverlayFixture {
+class BauCuaWindowFixture : public dicetest::GameWindowFixture<overlaytest::OverlayFixture> {
 protected:
-    BauCuaWindowFixture() {
-        store::Settings::Open(":memory:");
-        shell::PopupTemplates::Clear();
-        shell::RegisterSoundNewManagerTemplate();
-        shell::RegisterPopupManagerTemplate();
-        games::RegisterPopups();
-        shell::SoundNewManager::Instance()->Init();
-        shell::PopupManager::Instance()->Init();
-        core::SessionState::Chip = 10000000;
-    }
-    ~BauCuaWindowFixture() override { shell::PopupTemplates::Clear(); }
+    BauCuaWindowFixture() : GameWindowFixture(kBoard) { core::SessionState::Chip = 10000000; }
 
     static void WriteEntry(Frame& f, const Entry& entry) {
         f.Unicode(entry.phase).Byte(entry.seconds);
@@ -86,7 +70,6 @@ protected:
         f.Int(entry.match);
     }
 
-    shell::PopupManager& Popups() { return *shell::PopupManager::Instance(); }
     games::dice::ModulePopupUIBauCua& Window() { return driver.Component<games::dice::ModulePopupUIBauCua>(kWindow); }
     games::dice::BauCuaController& Game() { return driver.Component<games::dice::BauCuaController>(kWindow); }
 
@@ -101,26 +84,10 @@ protected:
         EXPECT_TRUE(BauCuaSent(before + 1));
         return Game();
     }
-    // The close button, and the window's close to its end.
-    void CloseWindow() {
-        driver.Click(Board("ButtonClose"));
-        driver.Advance(1.0);
-    }
-
     // The Bầu Cua commands the client sent, by name, in order; the chat's left out.
-    std::vector<std::string> BauCuaCommands() const {
-        std::vector<std::string> names;
-        for (const std::string& name : SentNames()) {
-            if (name.rfind("BAUCUA.", 0) == 0) {
-                names.push_back(name);
-            }
-        }
-        return names;
-    }
+    std::vector<std::string> BauCuaCommands() const { return dicetest::CommandsStartingWith(server, "BAUCUA."); }
     // Waits until the client has sent `count` Bầu Cua commands and what came back for them has been handled.
-    bool BauCuaSent(size_t count) {
-        return Until([&] { return BauCuaCommands().size() >= count; }) && Sync();
-    }
+    bool BauCuaSent(size_t count) { return UntilSent("BAUCUA.", count); }
     // The total and the amounts of every "BAUCUA.BET" sent.
     std::vector<std::pair<std::int32_t, std::string>> Bets() const {
         std::vector<std::pair<std::int32_t, std::string>> bets;
@@ -131,10 +98,6 @@ protected:
         return bets;
     }
 
-    void Push(const Frame& frame) {
-        server.Push(frame);
-        ASSERT_TRUE(Sync());
-    }
     // The leading byte every round push begins with, then its own fields.
     static Frame RoundPush(const char* command) { return std::move(Frame(Code(command)).Byte(9)); }
     void PushPrepare(int seconds) { Push(RoundPush("BAUCUA.PREPARE").Byte(seconds)); }

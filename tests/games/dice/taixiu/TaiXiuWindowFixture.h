@@ -1,14 +1,8 @@
 #pragma once
 
-#include "games/GamePopupTemplates.h"
 #include "games/dice/taixiu/ModulePopupUITaiXiu.h"
 #include "games/dice/taixiu/TXControl.h"
-#include "platform/store/Settings.h"
-#include "shell/sound/SoundManagerTemplate.h"
-#include "shell/sound/SoundNewManager.h"
-#include "shell/ui/PopupManager.h"
-#include "shell/ui/PopupManagerTemplate.h"
-#include "shell/ui/PopupTemplates.h"
+#include "tests/games/dice/GameWindowFixture.h"
 #include "tests/shell/dock/DockFixture.h"
 
 #include <cstdint>
@@ -35,15 +29,7 @@ inline constexpr const char* kBowl = "PopupManager/TaiXiu/Board/Plate/Bowl";
 
 // The Tài Xỉu commands the client sent, by name, in order; the window's other requests (its chat's) left out.
 inline std::vector<std::string> TaiXiuCommands(const testsupport::ScriptedServer& server) {
-    std::vector<std::string> names;
-    for (auto& bytes : server.Received()) {
-        testsupport::FrameReader reader(bytes);
-        std::string name = core::CommandCodes::Instance().NameOf(reader.Code());
-        if (name.rfind("TAIXIU.", 0) == 0) {
-            names.push_back(name);
-        }
-    }
-    return names;
+    return dicetest::CommandsStartingWith(server, "TAIXIU.");
 }
 
 // What "TAIXIU.ENTER" answers.
@@ -73,20 +59,10 @@ inline void WriteEntry(Frame& f, const Entry& entry) {
 
 // The Tài Xỉu window as the popup manager makes, opens and closes it, beside the overlay's dock, on the scripted
 // server: the dock follows the game first; the window's own entry is answered with `entry`.
-class TaiXiuWindowFixture : public docktest::DockFixture {
+class TaiXiuWindowFixture : public dicetest::GameWindowFixture<docktest::DockFixture> {
 protected:
-    TaiXiuWindowFixture() {
-        store::Settings::Open(":memory:");
-        shell::PopupTemplates::Clear();
-        shell::RegisterSoundNewManagerTemplate();
-        shell::RegisterPopupManagerTemplate();
-        games::RegisterPopups();
-        shell::SoundNewManager::Instance()->Init();
-        shell::PopupManager::Instance()->Init();
-    }
-    ~TaiXiuWindowFixture() override { shell::PopupTemplates::Clear(); }
+    TaiXiuWindowFixture() : GameWindowFixture(kBoard) {}
 
-    shell::PopupManager& Popups() { return *shell::PopupManager::Instance(); }
     games::dice::ModulePopupUITaiXiu& Window() { return driver.Component<games::dice::ModulePopupUITaiXiu>(kWindow); }
     games::dice::TXControl& Controller() { return driver.Component<games::dice::TXControl>(kWindow); }
 
@@ -99,21 +75,9 @@ protected:
         return Controller();
     }
 
-    // Closes the window through its close button and waits for its close to end.
-    void CloseWindow() {
-        driver.Click(std::string(kBoard) + "/ButtonClose");
-        driver.Advance(1.0);
-    }
-
     // Waits until the client has sent `count` Tài Xỉu commands and what came back for them has been handled.
-    bool TaiXiuSent(size_t count) {
-        return Until([&] { return TaiXiuCommands(server).size() >= count; }) && Sync();
-    }
+    bool TaiXiuSent(size_t count) { return UntilSent("TAIXIU.", count); }
 
-    void Push(const Frame& frame) {
-        server.Push(frame);
-        ASSERT_TRUE(Sync());
-    }
     // The leading byte every Tài Xỉu push begins with, and its fields after it.
     static Frame RoundPush(const char* command) { return std::move(Frame(Code(command)).Byte(7)); }
     void PushStart(int seconds, std::int32_t match) { Push(RoundPush("TAIXIU.START").Byte(seconds).Int(match)); }

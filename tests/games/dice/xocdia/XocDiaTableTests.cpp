@@ -229,7 +229,6 @@ TEST_F(XocDiaTableTests, AKickDuringAMatchLeavesForTheTableListWithItsNotice) {
     Push("KICK_PLAYER", [](Frame& f) { cardtable::WriteKick(f, 2, "Bạn đã bị chủ bàn mời ra"); });
     EXPECT_EQ(core::SessionState::CurrentPlace, "XocDiaK");
     ASSERT_TRUE(ArrivedInTableList());
-    constexpr const char* kNotice = "(singleton) PopupManager/ChildNotification/Board/Content";
     ASSERT_TRUE(Until([&] { return driver.IsActive(kNotice) && driver.Text(kNotice) == "Bạn đã bị chủ bàn mời ra"; }));
     EXPECT_EQ(Leaves(), 0u);
 }
