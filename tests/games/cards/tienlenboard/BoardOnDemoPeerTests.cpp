@@ -67,7 +67,9 @@ TEST_F(BoardOnDemoPeerTests, TheMainRoadsHandPlaysOnTheSecondBoardFromTheModeToT
     EXPECT_EQ(driver.Text(Seat(1, "Info/Name")), "lanchi_hn");
 
     // The deal, then the sort the board asks for: the peer's order comes back and is dealt out again.
-    ASSERT_TRUE(Until([&] { return board.matchRunning && board.handIds.size() == 13 && !board.dealing; }));
+    ASSERT_TRUE(Until([&] { return driver.IsActive(Path("CountDown")); }));
+    ASSERT_TRUE(Until([&] { return board.matchRunning; }));
+    ASSERT_TRUE(Until([&] { return board.handIds.size() == 13 && !board.dealing; }));
     EXPECT_THAT(board.handIds, ElementsAreArray(kDealt));
     EXPECT_EQ(CardCount(2), "13");
     driver.Click(Path("PlayButtons/ButtonSort"));
