@@ -179,7 +179,7 @@ void BuildTexts(Node& canvas, BoardManager& board) {
     countdown.GetNode().SetActive(false);
     board.countDownText = countdown;
     ui::Text& banner = prefab::Text(canvas, "PlayerAtt", "", 72, look::kGold);
-    prefab::Place(banner, {0, -100}, {1200, 100});
+    prefab::Place(banner, {0, 160}, {1200, 90});
     banner.GetNode().SetActive(false);
     board.playerAtt = banner;
     Node& notice = canvas.CreateChild("Notice");

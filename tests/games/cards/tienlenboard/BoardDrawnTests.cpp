@@ -19,7 +19,7 @@ bool IsRing(Rgba p) {
     return p.r > 220 && p.g > 160 && p.b < 120;
 }
 
-TEST_F(BoardDrawnTests, TheDealtHandAPlayAndTheTurnRingShowOnTheDrawnBoard) {
+TEST_F(BoardDrawnTests, TheDealtHandPlaysASpecialHandAndTheTurnRingShowOnTheDrawnBoard) {
     cards::RegisterCardFaces(driver.GetEngine());
     shell::RegisterAvatarPictures(driver.GetEngine());
     rendertest::ScreenDrawer drawer(driver);
@@ -28,11 +28,24 @@ TEST_F(BoardDrawnTests, TheDealtHandAPlayAndTheTurnRingShowOnTheDrawnBoard) {
     driver.Advance(5);
     Push("MOVE", [](Frame& f) { cardtable::WriteMove(f, {6, 19, 32}, 2); });
     driver.Advance(1);
+    Push("MOVE", [](Frame& f) { cardtable::WriteMove(f, {7, 20, 33, 46}, 3); });
+    driver.Advance(1);
+    Push("SET_PLAYER_ATTR", [](Frame& f) { cardtable::WritePlayerAttr(f, 3, "quad_pair", "", 0); });
+    driver.Advance(0.5);
     PushTurn(0, 20, 6);
     driver.Click(Path("MyCards/Card3"));
     driver.Advance(0.2);
 
     auto shot = drawer.Draw("tienlenboard-table.png");
+    // The special hand's banner stands clear of the play it names.
+    const engine::Rect banner = driver.Get(Path("PlayerAtt")).Rect().WorldRect();
+    ASSERT_TRUE(driver.Get(Path("PlayerAtt")).ActiveInHierarchy());
+    const engine::Node& lastPlay = driver.Get(Path("Table/LastPlay"));
+    ASSERT_EQ(lastPlay.ChildCount(), 4u);
+    for (std::size_t i = 0; i < lastPlay.ChildCount(); ++i) {
+        const engine::Rect card = lastPlay.Child(i)->Rect().WorldRect();
+        EXPECT_TRUE(card.YMax() < banner.y || card.y > banner.YMax()) << "card " << i;
+    }
     EXPECT_GT(shot->Count(driver.Get(Seat(0, "TimeLeap")).Rect().WorldRect(), IsRing), 500);
     EXPECT_EQ(shot->Count(driver.Get(Seat(2, "TimeLeap")).Rect().WorldRect(), IsRing), 0);
 }
