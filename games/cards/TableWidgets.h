@@ -2,6 +2,7 @@
 
 #include "platform/engine/Node.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/SetShown.h"
 
 #include <cstddef>
 #include <vector>
@@ -15,16 +16,6 @@ template <class T> T* At(const std::vector<engine::Ref<T>>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].Get() : nullptr;
 }
 
-inline void SetShown(engine::Node* node, bool shown) {
-    if (node) {
-        node->SetActive(shown);
-    }
-}
-
-template <class Widget> void SetShown(Widget* widget, bool shown) {
-    if (widget) {
-        widget->GetNode().SetActive(shown);
-    }
-}
+using engine::SetShown;
 
 } // namespace cards

@@ -1,9 +1,9 @@
 #include "games/dice/baucua/BauCuaBetCellEle.h"
 
 #include "core/session/NetworkHub.h"
-#include "games/dice/SetShown.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/SetShown.h"
 #include "platform/tween/RectTransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -11,6 +11,8 @@
 #include "platform/ui/Text.h"
 
 namespace games::dice {
+
+using engine::SetShown;
 
 void BauCuaBetCellEle::SetTotalValue(std::string_view total) {
     if (totalBetTxt) {

@@ -7,12 +7,12 @@
 #include "core/session/SessionState.h"
 #include "core/util/ScrollHelper.h"
 #include "games/dice/PhasePushes.h"
-#include "games/dice/SetShown.h"
 #include "games/dice/baucua/BauCuaBetCellEle.h"
 #include "games/dice/baucua/BauCuaMessages.h"
 #include "games/dice/baucua/ModulePopupUIBauCua.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Pools.h"
+#include "platform/engine/SetShown.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -21,6 +21,9 @@
 #include <utility>
 
 namespace games::dice {
+
+using engine::SetShown;
+
 namespace {
 
 // Whether a push may be shown: only while the Bầu Cua window lives.

@@ -1,12 +1,12 @@
 #include "core/session/NetworkHub.h"
 #include "core/util/CoroutineHelper.h"
-#include "games/dice/SetShown.h"
 #include "games/dice/baucua/BauCuaBetCellEle.h"
 #include "games/dice/baucua/BauCuaController.h"
 #include "games/dice/baucua/BauCuaMessages.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Pools.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/SetShown.h"
 #include "platform/tween/RectTransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
@@ -17,6 +17,9 @@
 // The result display of the Bầu Cua controller: the plate and its lid, the dice, the winning cells, the strip of
 // recent results and the payout texts.
 namespace games::dice {
+
+using engine::SetShown;
+
 void BauCuaController::ShowResult(std::string_view result) {
     std::array<std::optional<int>, baucua::kDiceCount> cells = baucua::ParseResult(result);
     BauCuaSessionHistoryRow* row = AddStripRow();

@@ -5,13 +5,13 @@
 #include "core/net/IncomingMessage.h"
 #include "core/session/NetworkHub.h"
 #include "games/dice/PhasePushes.h"
-#include "games/dice/SetShown.h"
 #include "games/dice/taixiu/ModulePopupUITaiXiu.h"
 #include "games/dice/taixiu/TaiXiuHistoryUIControl.h"
 #include "games/dice/taixiu/TaiXiuMessages.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Pools.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/SetShown.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
@@ -23,6 +23,9 @@
 #include <utility>
 
 namespace games::dice {
+
+using engine::SetShown;
+
 namespace {
 
 using taixiu::kTai;

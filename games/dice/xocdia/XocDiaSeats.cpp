@@ -7,6 +7,7 @@
 #include "core/net/IncomingMessage.h"
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
+#include "games/cards/TableWidgets.h"
 #include "lobby/social/ChatLine.h"
 #include "lobby/social/SeatChatBubble.h"
 #include "platform/engine/Log.h"
@@ -35,15 +36,8 @@ std::string Short(std::int64_t value) {
     return core::NetworkHub::FormatShortMoney(static_cast<float>(value), true);
 }
 
-template <class T> T* At(const std::vector<engine::Ref<T>>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].Get() : nullptr;
-}
-
-void SetShown(engine::Node* node, bool shown) {
-    if (node) {
-        node->SetActive(shown);
-    }
-}
+using cards::At;
+using cards::SetShown;
 
 } // namespace
 
