@@ -7,8 +7,9 @@
 #include "core/net/IncomingMessage.h"
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
-#include "games/dice/xocdia/XocDiaFrames.h"
+#include "games/cards/CardTableFrames.h"
 #include "lobby/social/ChatLine.h"
+#include "lobby/social/PlayerProfileMessages.h"
 #include "lobby/social/SeatChatBubble.h"
 #include "platform/engine/Node.h"
 #include "platform/tween/RectTransformTweens.h"
@@ -50,16 +51,11 @@ void BoardManager::showPlayerInfo(int viewSeat) {
     if (!client) {
         return;
     }
-    core::CommandMessage profile("PLAYER_PROFILE");
-    profile.WriteHeader();
-    profile.WriteLong(record->PlayerId());
-    profile.WriteByte(15);
-    profile.WriteAsciiString("");
     client->Send(
-        std::move(profile), *this,
+        lobby::profile::ProfileRequest(record->PlayerId()), *this,
         [player = *record, avatar,
          mode = std::string(mySvSlot == ownerSvSlot ? "kick" : "")](core::IncomingMessage& reply) {
-            const bool isFriend = games::dice::xocdia::frames::ReadProfileFriendFlag(reply);
+            const bool isFriend = cards::frames::ReadProfileFriendFlag(reply);
             if (shell::LoadingControl* panel = shell::LoadingControl::instance.Get()) {
                 panel->showPlayerInfo(player.NickName(), player.ChipBalance(), player.StarBalance(), player.PlayerId(),
                                       isFriend, avatar, mode);

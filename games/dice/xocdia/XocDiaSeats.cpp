@@ -2,13 +2,13 @@
 // top middle), seats that fill and empty, the dealer who moves to the dealer's seat, balances, chat bubbles.
 #include "games/dice/xocdia/XocDiaControler.h"
 
-#include "core/net/CommandMessage.h"
 #include "core/net/GameClient.h"
 #include "core/net/IncomingMessage.h"
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
 #include "games/cards/TableWidgets.h"
 #include "lobby/social/ChatLine.h"
+#include "lobby/social/PlayerProfileMessages.h"
 #include "lobby/social/SeatChatBubble.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -327,13 +327,8 @@ void XocDiaControler::showPlayerInfo(int viewSeat) {
     if (!client) {
         return;
     }
-    core::CommandMessage profile("PLAYER_PROFILE");
-    profile.WriteHeader();
-    profile.WriteLong(record->PlayerId());
-    profile.WriteByte(15);
-    profile.WriteAsciiString("");
     client->Send(
-        std::move(profile), *this,
+        lobby::profile::ProfileRequest(record->PlayerId()), *this,
         [player = *record, avatar = picture(viewSeat),
          mode = std::string(IsDealer() ? "kick" : "")](core::IncomingMessage& reply) {
             const bool isFriend = frames::ReadProfileFriendFlag(reply);
