@@ -106,6 +106,13 @@ engine::Node& BuildTouchBlocker(engine::Node& canvas, const std::string& name) {
     return blocker.GetNode();
 }
 
+ui::Text& BuildBanner(engine::Node& canvas) {
+    ui::Text& banner = prefab::Text(canvas, "AttText", "", 72, look::kGold);
+    prefab::Place(banner, {0, -115}, {1200, 100});
+    banner.GetNode().SetActive(false);
+    return banner;
+}
+
 void BuildTableFrame(engine::Node& canvas, CardTableScreen& screen, std::string_view rulesTitle,
                      std::string_view rules) {
     ui::Text& title = prefab::Text(canvas, "Title", "", 40, look::kCream);

@@ -76,6 +76,9 @@ void BuildStateButtons(engine::Node& canvas, engine::Vec2 at, engine::Vec2 size,
 // A clear full-screen image named `name` under `canvas` that takes every touch while it shows; hidden at first.
 engine::Node& BuildTouchBlocker(engine::Node& canvas, const std::string& name);
 
+// The table's banner "AttText" under `canvas`, in large gold letters across the middle; hidden at first.
+ui::Text& BuildBanner(engine::Node& canvas);
+
 // Builds the frame under `canvas` for `screen`: "Title", "BackButton", the frame buttons "ButtonChat",
 // "ButtonMyInfo", "ButtonSetting", "ButtonGuide", and "GuidePanel" titled `rulesTitle` with `rules`.
 void BuildTableFrame(engine::Node& canvas, CardTableScreen& screen, std::string_view rulesTitle,

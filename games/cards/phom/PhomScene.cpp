@@ -96,10 +96,7 @@ void BuildTexts(Node& canvas, PhomUIControl& screen) {
     count.GetNode().SetActive(false);
     screen.countDownTxt = count;
 
-    ui::Text& banner = prefab::Text(canvas, "AttText", "", 72, look::kGold);
-    prefab::Place(banner, {0, -115}, {1200, 100});
-    banner.GetNode().SetActive(false);
-    screen.attText = banner;
+    screen.attText = BuildBanner(canvas);
 }
 
 void BuildButtons(Node& canvas, PhomController& controller, PhomUIControl& screen) {

@@ -121,10 +121,7 @@ void BuildTexts(Node& canvas, TienLenUIControl& screen) {
     countdown.SetActive(false);
     screen.countDownTextArr[0] = count;
 
-    ui::Text& banner = prefab::Text(canvas, "AttText", "", 72, look::kGold);
-    prefab::Place(banner, {0, -115}, {1200, 100});
-    banner.GetNode().SetActive(false);
-    screen.attText = banner;
+    screen.attText = BuildBanner(canvas);
 
     Node& wins = canvas.CreateChild("WhiteWins");
     prefab::Stretch(wins);
