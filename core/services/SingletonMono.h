@@ -29,21 +29,12 @@ template <class T> class SingletonMono : public detail::SingletonComponent<T> {
 
 public:
     static engine::Ref<T> Instance() {
-        std::lock_guard<std::recursive_mutex> lock(Base::Mutex());
-        detail::SingletonSlot* slot = Base::Slot();
-        if (!slot) {
-            return {};
-        }
-        if (!detail::LiveSingletonInstance(*slot) && !slot->destroyed) {
-            if (T* found = engine::FindObjectOfType<T>()) {
-                detail::StoreSingletonInstance(*slot, found);
-            } else {
-                engine::Node& node = engine::CreateRoot(SingletonName<T>());
-                detail::StoreSingletonInstance(*slot, &node.AddComponent<T>());
-                engine::DontDestroyOnLoad(node);
-            }
-        }
-        return Base::Stored(*slot);
+        return Base::FindOrMake(Base::AfterDestroyed::StoredWhileLive, [] {
+            engine::Node& node = engine::CreateRoot(SingletonName<T>());
+            T* made = &node.AddComponent<T>();
+            engine::DontDestroyOnLoad(node);
+            return made;
+        });
     }
 
 protected:

@@ -2,7 +2,6 @@
 
 #include "core/services/SingletonComponent.h"
 #include "core/services/SingletonName.h"
-#include "core/services/SingletonSlots.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -10,7 +9,6 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
 
-#include <mutex>
 #include <string>
 
 namespace core {
@@ -33,23 +31,7 @@ template <class T> class SingletonMonoDontDestroy : public detail::SingletonComp
 public:
     // Empty when the service is gone or cannot be found or made; going through an empty handle throws
     // engine::MissingReference, which the frame loop logs.
-    static engine::Ref<T> Instance() {
-        std::lock_guard<std::recursive_mutex> lock(Base::Mutex());
-        detail::SingletonSlot* slot = Base::Slot();
-        if (!slot) {
-            return {};
-        }
-        engine::Component* instance = detail::LiveSingletonInstance(*slot);
-        if (slot->destroyed) {
-            return {};
-        }
-        if (!instance) {
-            // The first found wins, however many the scenes hold; only when there is none is one made.
-            T* found = engine::FindObjectOfType<T>();
-            detail::StoreSingletonInstance(*slot, found ? found : CopyTemplate());
-        }
-        return Base::Stored(*slot);
-    }
+    static engine::Ref<T> Instance() { return Base::FindOrMake(Base::AfterDestroyed::Nothing, CopyTemplate); }
 
 private:
     static T* CopyTemplate() {

@@ -5,6 +5,7 @@
 #include "core/net/IncomingMessage.h"
 #include "core/net/MessageError.h"
 #include "core/services/EventBusShortcuts.h"
+#include "core/services/KeepFirstInstance.h"
 #include "core/services/UiEventId.h"
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
@@ -93,12 +94,7 @@ core::CommandMessage HeaderOnly(core::CommandName name) {
 } // namespace
 
 void LobbyControl::Awake() {
-    if (instance && instance.Get() != this) {
-        rejected_ = true;
-        engine::Destroy(GetNode());
-        return;
-    }
-    instance = this;
+    rejected_ = !core::KeepFirstInstance(instance, *this);
 }
 
 void LobbyControl::OnEnable() {

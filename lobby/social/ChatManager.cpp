@@ -1,15 +1,11 @@
 #include "lobby/social/ChatManager.h"
 
-#include "platform/engine/Engine.h"
+#include "core/services/KeepFirstInstance.h"
 
 namespace lobby {
 
 void ChatManager::Awake() {
-    if (instance && instance.Get() != this) {
-        engine::Destroy(GetNode());
-        return;
-    }
-    instance = this;
+    core::KeepFirstInstance(instance, *this);
 }
 
 } // namespace lobby

@@ -4,6 +4,7 @@
 #include "core/net/GameClient.h"
 #include "core/net/IncomingMessage.h"
 #include "core/services/EventBusShortcuts.h"
+#include "core/services/KeepFirstInstance.h"
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
 #include "lobby/lobby/AvatarElement.h"
@@ -65,12 +66,10 @@ std::optional<std::int32_t> ParseInt32(std::string_view text) {
 } // namespace
 
 void TableList::Awake() {
-    if (instance && instance.Get() != this) {
+    if (!core::KeepFirstInstance(instance, *this)) {
         rejected_ = true; // the first table list stays the one
-        engine::Destroy(GetNode());
         return;
     }
-    instance = this;
     if (TabList) {
         TabList->SetActive(true);
     }

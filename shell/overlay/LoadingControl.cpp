@@ -4,6 +4,7 @@
 #include "core/net/GameClient.h"
 #include "core/net/IncomingMessage.h"
 #include "core/services/EventDispatcher.h"
+#include "core/services/KeepFirstInstance.h"
 #include "core/session/NetworkHub.h"
 #include "core/session/SessionState.h"
 #include "platform/engine/Engine.h"
@@ -33,12 +34,10 @@ constexpr const char* kNotifyBannerTween = "notifyAllRtf";
 } // namespace
 
 void LoadingControl::Awake() {
-    if (instance && instance.Get() != this) {
+    if (!core::KeepFirstInstance(instance, *this)) {
         rejected_ = true; // the first overlay keeps its state
-        engine::Destroy(GetNode());
         return;
     }
-    instance = this;
     purchaser = GetComponent<Purchaser>();
     engine::DontDestroyOnLoad(GetNode());
     if (auto loader = QJSceneManager::SceneManager::Instance()) {

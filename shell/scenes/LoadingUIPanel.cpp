@@ -1,5 +1,7 @@
 #include "shell/scenes/LoadingUIPanel.h"
 
+#include "core/services/KeepFirstInstance.h"
+
 #include "platform/engine/Engine.h"
 
 namespace shell {
@@ -7,11 +9,10 @@ namespace shell {
 engine::Ref<LoadingUIPanel> LoadingUIPanel::instance;
 
 void LoadingUIPanel::Awake() {
-    if (instance && instance.Get() != this) {
+    if (!core::ClaimInstance(instance, *this)) {
         engine::DestroyImmediate(GetNode());
         return;
     }
-    instance = engine::Ref<LoadingUIPanel>(this);
     if (GetNode().Parent()) {
         GetNode().SetParent(nullptr);
     }

@@ -1,5 +1,7 @@
 #include "shell/scenes/SceneMain.h"
 
+#include "core/services/KeepFirstInstance.h"
+
 #include "platform/engine/Input.h"
 #include "shell/scenes/MainMenuCanvas.h"
 #include "shell/ui/PanelUGUIControl.h"
@@ -8,9 +10,7 @@
 namespace shell {
 
 void SceneMain::Awake() {
-    if (!instance) {
-        instance = this;
-    }
+    core::ClaimInstance(instance, *this); // a later one stays, but the first is the one reached
 }
 
 void SceneMain::Update(float /*deltaTime*/) {
