@@ -148,6 +148,17 @@ void CardTableSession::FollowTableChat() {
     tableChat_ = chat;
 }
 
+std::optional<int> CardTableSession::SeatOfNickName(const std::string& nickName) const {
+    if (players) {
+        for (const auto& [seat, record] : *players) {
+            if (record.NickName() == nickName && IsSeat(seat)) {
+                return seat;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 void CardTableSession::OnTableChatLine(const std::string& nickName, const std::string& text, std::optional<int> emoji) {
     if (!players) {
         return;

@@ -85,6 +85,8 @@ public:
     virtual int RecordSeatOf(int svSlot) const;
 
     int PlayerCount() const { return players ? static_cast<int>(players->size()) : 0; }
+    // The view seat of the seated player of this nick name; empty when nobody of that name sits here.
+    std::optional<int> SeatOfNickName(const std::string& nickName) const;
     const TablePlayerRecord* PlayerAt(int viewSeat) const;
     // Whether a leave-for-the-table-list is on its way (the scene change pending or begun).
     bool LeavePending() const { return leavePending_ || leaving; }

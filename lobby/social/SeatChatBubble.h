@@ -1,5 +1,8 @@
 #pragma once
 
+#include "lobby/social/ChatLine.h"
+
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -19,5 +22,15 @@ namespace lobby {
 // while it shows starts it over. The bubble's wait belongs to `host`, the table.
 void ShowSeatChat(engine::Component& host, engine::Node* bubble, ui::Image* emoji, const std::string& text,
                   const std::string& sprite);
+
+// A table-chat line in the form the tables' chat panels take it, `show(text, emoji, sprite)`: a text as
+// (text, "", ""), an emoji as ("", its index, its chat picture); an emoji without a picture shows nothing.
+template <class Show> void ForSeatChat(const std::string& text, std::optional<int> emoji, Show&& show) {
+    if (!text.empty()) {
+        show(text, std::string(), std::string());
+    } else if (std::optional<std::string> sprite = emoji ? chat::EmojiSprite(*emoji) : std::nullopt) {
+        show(std::string(), std::to_string(*emoji), *sprite);
+    }
+}
 
 } // namespace lobby

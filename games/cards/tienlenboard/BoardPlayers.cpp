@@ -104,29 +104,18 @@ void BoardManager::openInvitePanel(bool open) {
 
 // The session's table chat (while the chat popup is closed): a line as a bubble, an emoji by its picture.
 void BoardManager::OnTableChatLine(const std::string& nickName, const std::string& text, std::optional<int> emoji) {
-    if (!text.empty()) {
-        showChatPanels(nickName, text, "", "");
-    } else if (std::optional<std::string> sprite = emoji ? lobby::chat::EmojiSprite(*emoji) : std::nullopt) {
-        showChatPanels(nickName, "", std::to_string(*emoji), *sprite);
-    }
+    lobby::ForSeatChat(text, emoji, [&](const std::string& line, const std::string& index, const std::string& sprite) {
+        showChatPanels(nickName, line, index, sprite);
+    });
 }
 
 void BoardManager::showChatPanels(const std::string& nickName, const std::string& text, const std::string&,
                                   const std::string& sprite) {
-    if (!players) {
+    const std::optional<int> seat = SeatOfNickName(nickName);
+    if (!seat) {
         return;
     }
-    int seat = -1;
-    for (const auto& [view, record] : *players) {
-        if (record.NickName() == nickName && view >= 0) {
-            seat = view;
-            break;
-        }
-    }
-    if (!IsSeat(seat)) {
-        return;
-    }
-    lobby::ShowSeatChat(*this, At(chatPanels, seat), At(chatImoIco, seat), text, sprite);
+    lobby::ShowSeatChat(*this, At(chatPanels, *seat), At(chatImoIco, *seat), text, sprite);
 }
 
 } // namespace cards::tienlenboard
